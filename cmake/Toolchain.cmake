@@ -9,7 +9,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # No fused multiply-add: the same seed and touches must give the same game on every processor.
-add_compile_options(-Wall -Wextra -Wshadow-uncaptured-local -Wimplicit-fallthrough -Werror -ffp-contract=off)
+add_compile_options(-Wall -Wextra -Wshadow-uncaptured-local -Wimplicit-fallthrough -Wno-range-loop-construct -Werror
+    -ffp-contract=off)
 
 option(TARNLINE_SANITIZE "Build under AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(TARNLINE_SANITIZE)
