@@ -11,7 +11,7 @@ namespace bake {
 struct Job {
     /// Every file that `run` reads. The job is skipped while these and the bake itself are unchanged.
     std::vector<std::filesystem::path> inputs;
-    /// Every file that `run` writes.
+    /// Every file that `run` writes. Their folders exist by then.
     std::vector<std::filesystem::path> outputs;
     /// May run beside other jobs. Throws, naming the file and line, when a source is wrong.
     std::function<void()> run;
@@ -22,6 +22,8 @@ struct Folders {
     std::filesystem::path content;
     /// What the game reads: the folder `assets` beside it.
     std::filesystem::path assets;
+    /// Where the system keeps Inter.
+    std::filesystem::path fonts = {};
 };
 
 /// Each kind of source has one such function, which lists its jobs.
