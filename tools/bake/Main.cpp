@@ -6,11 +6,13 @@
 #include "bake/Copies.h"
 #include "bake/Files.h"
 #include "bake/Runner.h"
+#include "bake/mesh/Models.h"
 
 namespace {
 
 /// The slowest kinds come first, so that no core is left with a long job at the end.
 constexpr bake::Planner planners[] = {
+    bake::PlanModels,
     bake::PlanBundles,
     bake::PlanFonts,
     bake::PlanContent,

@@ -1,0 +1,151 @@
+#include "bake/mesh/Glb.h"
+
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+#include <tiny_gltf.h>
+
+namespace bake {
+namespace {
+
+float ToLinear(float srgb) {
+    return srgb <= 0.04045f ? srgb / 12.92f : std::pow((srgb + 0.055f) / 1.055f, 2.4f);
+}
+
+Vec3 Mirrored(Vec3 vector) {
+    return {0 - vector.x, vector.y, vector.z};
+}
+
+/// The triangles of one material in the file's conventions, with equal corners joined.
+struct Slot {
+    std::vector<Vec3> positions;
+    std::vector<Vec3> normals;
+    std::vector<engine::Vec4> colors;
+    std::vector<Vec2> uvs;
+    std::vector<uint32_t> indices;
+    std::map<std::array<long, 12>, uint32_t> known;
+
+    void Add(const Vertex& vertex) {
+        const auto& [p, n, c, uv] = vertex;
+        const auto fine = [](float value) { return std::lround(value * 8192); };
+        const auto coarse = [](float value) { return std::lround(value * 255); };
+        const std::array key{fine(p.x),   fine(p.y),   fine(p.z),   coarse(n.x), coarse(n.y), coarse(n.z),
+                             coarse(c.r), coarse(c.g), coarse(c.b), coarse(c.a), fine(uv.x),  fine(uv.y)};
+        const auto [entry, isNew] = known.try_emplace(key, positions.size());
+        indices.push_back(entry->second);
+        if (!isNew) return;
+        positions.push_back(Mirrored(p));
+        normals.push_back(Mirrored(n));
+        colors.emplace_back(ToLinear(c.r), ToLinear(c.g), ToLinear(c.b), c.a);
+        uvs.push_back(uv);
+    }
+};
+
+class Writer {
+public:
+    std::string Encode(const Model& model) {
+        file.asset.version = "2.0";
+        file.asset.generator = "tarnline-bake";
+        file.defaultScene = 0;
+        file.scenes.emplace_back();
+        for (const Node& node : model.nodes) file.scenes[0].nodes.push_back(AddNode(node));
+        std::ostringstream bytes;
+        if (!tinygltf::TinyGLTF().WriteGltfSceneToStream(&file, bytes, false, true)) {
+            throw std::runtime_error("the model cannot be encoded");
+        }
+        return bytes.str();
+    }
+
+private:
+    template <class T>
+    static int Push(std::vector<T>& list, T item) {
+        list.push_back(std::move(item));
+        return static_cast<int>(list.size()) - 1;
+    }
+
+    int AddNode(const Node& node) {
+        tinygltf::Node out;
+        out.name = node.name;
+        const Vec3 position = Mirrored(node.position);
+        const engine::Quat turn = engine::FromEuler(node.rotation);
+        out.translation = {position.x, position.y, position.z};
+        out.rotation = {turn.x, -turn.y, -turn.z, turn.w};
+        out.scale = {node.scale.x, node.scale.y, node.scale.z};
+        if (!node.mesh.triangles.empty()) out.mesh = AddMesh(node);
+        for (const Node& child : node.children) out.children.push_back(AddNode(child));
+        return Push(file.nodes, std::move(out));
+    }
+
+    int AddMesh(const Node& node) {
+        tinygltf::Mesh out;
+        out.name = node.name;
+        for (const std::string& material : node.mesh.Materials()) {
+            Slot slot;
+            for (const Triangle& triangle : node.mesh.triangles) {
+                if (triangle.material != material) continue;
+                for (size_t corner : {0, 2, 1}) slot.Add(triangle.corners[corner]);
+            }
+            out.primitives.push_back(AddPrimitive(slot, material));
+        }
+        return Push(file.meshes, std::move(out));
+    }
+
+    tinygltf::Primitive AddPrimitive(const Slot& slot, const std::string& material) {
+        tinygltf::Primitive out;
+        out.mode = TINYGLTF_MODE_TRIANGLES;
+        out.material = MaterialIndex(material);
+        out.indices = AddAccessor(slot.indices, TINYGLTF_TYPE_SCALAR);
+        out.attributes["POSITION"] = AddAccessor(slot.positions, TINYGLTF_TYPE_VEC3);
+        engine::Bounds bounds;
+        for (Vec3 position : slot.positions) bounds.Include(position);
+        file.accessors.back().minValues = {bounds.min.x, bounds.min.y, bounds.min.z};
+        file.accessors.back().maxValues = {bounds.max.x, bounds.max.y, bounds.max.z};
+        out.attributes["NORMAL"] = AddAccessor(slot.normals, TINYGLTF_TYPE_VEC3);
+        out.attributes["COLOR_0"] = AddAccessor(slot.colors, TINYGLTF_TYPE_VEC4);
+        if (std::ranges::any_of(slot.uvs, [](Vec2 uv) { return uv != Vec2(0); })) {
+            out.attributes["TEXCOORD_0"] = AddAccessor(slot.uvs, TINYGLTF_TYPE_VEC2);
+        }
+        return out;
+    }
+
+    template <class T>
+    int AddAccessor(const std::vector<T>& values, int type) {
+        constexpr bool isIndex = std::is_integral_v<T>;
+        if (file.buffers.empty()) file.buffers.emplace_back();
+        std::vector<unsigned char>& data = file.buffers[0].data;
+        tinygltf::BufferView view;
+        view.buffer = 0;
+        view.byteOffset = data.size();
+        view.byteLength = values.size() * sizeof(T);
+        view.target = isIndex ? TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER : TINYGLTF_TARGET_ARRAY_BUFFER;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(values.data());
+        data.insert(data.end(), bytes, bytes + view.byteLength);
+
+        tinygltf::Accessor accessor;
+        accessor.bufferView = Push(file.bufferViews, std::move(view));
+        accessor.componentType = isIndex ? TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT : TINYGLTF_COMPONENT_TYPE_FLOAT;
+        accessor.count = values.size();
+        accessor.type = type;
+        return Push(file.accessors, std::move(accessor));
+    }
+
+    int MaterialIndex(const std::string& name) {
+        const auto found = std::ranges::find(file.materials, name, &tinygltf::Material::name);
+        if (found != file.materials.end()) return static_cast<int>(found - file.materials.begin());
+        tinygltf::Material material;
+        material.name = name;
+        material.pbrMetallicRoughness.metallicFactor = 0;
+        return Push(file.materials, std::move(material));
+    }
+
+    tinygltf::Model file;
+};
+
+}  // namespace
+
+std::string EncodeGlb(const Model& model) {
+    return Writer().Encode(model);
+}
+
+}  // namespace bake

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "bake/Bakery.h"
+#include "bake/mesh/Model.h"
+
+namespace bake {
+
+/// Builds the model that a file of `art/models/` describes, in the way that its `kind` names.
+Model BuildModel(const std::filesystem::path& source, const Folders& folders);
+
+std::vector<Job> PlanModels(const Folders& folders);
+
+}  // namespace bake
