@@ -7,15 +7,13 @@
 #include "bake/Files.h"
 #include "bake/Runner.h"
 #include "bake/mesh/Models.h"
+#include "bake/pictures/Pictures.h"
 
 namespace {
 
 /// The slowest kinds come first, so that no core is left with a long job at the end.
 constexpr bake::Planner planners[] = {
-    bake::PlanModels,
-    bake::PlanBundles,
-    bake::PlanFonts,
-    bake::PlanContent,
+    bake::PlanAtlases, bake::PlanTextures, bake::PlanModels, bake::PlanBundles, bake::PlanFonts, bake::PlanContent,
 };
 
 bake::Report Bake(const bake::Folders& folders) {

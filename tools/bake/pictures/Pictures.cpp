@@ -58,8 +58,9 @@ Picture LayOut(std::vector<Cell>& cells, const fs::path& folder) {
         const int height = Pack(cells, side);
         if (height <= side) return Picture(side, std::max(height, smallestSide));
     }
-    throw std::runtime_error(fmt::format("{0}: does not fit in {1}x{1} pixels; lower a data-scale or start another atlas",
-                                         folder.string(), largestSide));
+    throw std::runtime_error(
+        fmt::format("{0}: does not fit in {1}x{1} pixels; lower a data-scale or start another atlas", folder.string(),
+                    largestSide));
 }
 
 /// The padding repeats the sprite's edge, so that a stretched solid stays solid to its last pixel.
@@ -67,8 +68,8 @@ void Paste(const Cell& cell, Picture& sheet) {
     const Picture& picture = cell.drawing.picture;
     for (int y = 0; y < cell.Height(); ++y) {
         for (int x = 0; x < cell.Width(); ++x) {
-            sheet.At(cell.left + x, cell.top + y) =
-                picture.At(std::clamp(x - padding, 0, picture.width - 1), std::clamp(y - padding, 0, picture.height - 1));
+            sheet.At(cell.left + x, cell.top + y) = picture.At(std::clamp(x - padding, 0, picture.width - 1),
+                                                               std::clamp(y - padding, 0, picture.height - 1));
         }
     }
 }

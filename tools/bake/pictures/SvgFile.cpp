@@ -12,8 +12,8 @@
 namespace bake {
 namespace {
 
-constexpr std::string_view drawable[] = {"svg",     "g",       "use",      "path",           "rect",           "circle",
-                                         "ellipse", "line",    "polyline", "polygon",        "linearGradient", "radialGradient",
+constexpr std::string_view drawable[] = {"svg",     "g",    "use",      "path",    "rect",           "circle",
+                                         "ellipse", "line", "polyline", "polygon", "linearGradient", "radialGradient",
                                          "stop"};
 /// Left out where they stand. What they hold is drawn only by those who name it.
 constexpr std::string_view undrawn[] = {"defs", "title", "desc", "metadata"};
@@ -103,7 +103,10 @@ private:
         const std::string id = fmt::format("gradient-{}", gradientCount++);
         const std::size_t start = url.find('(') + 1;
         pugi::xml_node holder = copy.parent().insert_child_before("defs", copy);
-        Copy(Find(url.substr(start, url.find(')') - start), user), holder, variables, depth + 1);
+        const Source gradient = Find(url.substr(start, url.find(')') - start), user);
+        // With fewer, the rasteriser paints whatever lay in its memory.
+        if (!gradient.element.child("stop").next_sibling("stop")) gradient.Fail("a gradient needs two stops or more");
+        Copy(gradient, holder, variables, depth + 1);
         holder.first_child().attribute("id") = id.c_str();
         return fmt::format("url(#{})", id);
     }
