@@ -1,0 +1,72 @@
+#include "engine/Engine.h"
+
+#include "engine/assets/Files.h"
+#include "engine/math/Random.h"
+#include "engine/routines/Scheduler.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+void FreeTheDestroyed() {
+    // Routines first: their locals may still point into components.
+    Service<Scheduler>().Sweep();
+    Service<World>().Sweep();
+}
+
+}  // namespace
+
+Engine::Engine(const EngineSetup& setup) {
+    Log::Open(setup.log);
+    Provide<Files>(std::make_shared<Files>(setup.assets));
+    Provide<RandomStream>(std::make_shared<RandomStream>(setup.seed));
+}
+
+Engine::~Engine() {
+    Service<World>().AnnounceQuit();
+    Service<World>().ClearAll();
+    FreeTheDestroyed();
+    detail::DropServices();
+    Log::Close();
+}
+
+void Engine::Step() {
+    if (paused) return;
+    Time& time = Service<Time>();
+    World& world = Service<World>();
+    Scheduler& scheduler = Service<Scheduler>();
+
+    time.BeginFrame();
+    Log::DeliverQueued();
+
+    Service<SceneManager>().Advance();
+    world.RunStarts();
+
+    while (time.BeginFixedStep()) {
+        world.RunFixedUpdates();
+    }
+
+    world.RunUpdates();
+    scheduler.ResumeRoutines();
+    scheduler.RunDelayedCalls();
+
+    world.RunLateUpdates();
+
+    scheduler.ResumeAtEndOfFrame();
+    FreeTheDestroyed();
+}
+
+void Engine::Pause() {
+    if (std::exchange(paused, true)) return;
+    Service<World>().AnnouncePause(true);
+}
+
+void Engine::Resume(double secondsAway) {
+    if (!std::exchange(paused, false)) return;
+    Service<Time>().secondsAway += secondsAway;
+    Service<World>().AnnouncePause(false);
+}
+
+}  // namespace engine

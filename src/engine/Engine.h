@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+struct EngineSetup {
+    /// What the bake wrote.
+    std::filesystem::path assets;
+    uint64_t seed = 1;
+    LogSink log = Log::Terminal(LogLevel::Warning);
+};
+
+/// One run of the game. There is one at a time, and nothing of it is left when it is gone.
+///
+/// Make it, `Provide` the back ends, open the first scene with `SceneManager::Open`, and call `Step` 60 times a second.
+class Engine {
+public:
+    explicit Engine(const EngineSetup& setup);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    /// Tells the components that the application quits, and destroys them.
+    ~Engine();
+
+    /// Runs one frame, unless the application is paused. It throws only when a scene cannot be built.
+    void Step();
+
+    /// The application leaves the foreground. It may never come back, so the store is made safe now.
+    void Pause();
+    void Resume(double secondsAway);
+    bool IsPaused() const { return paused; }
+
+private:
+    bool paused = false;
+};
+
+}  // namespace engine
