@@ -12,7 +12,8 @@ void Calls::operator()() const {
         Object* target = call.target.Get();
         if (call.anyOfType) {
             target = GameObject::FindFirstInScene(Search::IncludeInactive, call.anyOfType->test);
-            if (!target) throw std::logic_error(fmt::format("no {} is there for {}", call.anyOfType->name, call.action));
+            if (!target)
+                throw std::logic_error(fmt::format("no {} is there for {}", call.anyOfType->name, call.action));
         }
         if (target) Fields(*target).FindAction(call.action)->call(call.argument, Service<Project>().context, false);
     }
@@ -48,7 +49,8 @@ Calls::Call Codec<Calls>::ReadCall(const Data& data, const ReadContext& context)
     std::unique_ptr<Object> sample;
     if (on) {
         GameObject& object = FindObjectAt(on->Text(), *on, context);
-        call.target = key == "object" ? Handle<Object>(&object) : FindComponentByKey(object, key, *name, *context.scope);
+        call.target =
+            key == "object" ? Handle<Object>(&object) : FindComponentByKey(object, key, *name, *context.scope);
         if (!call.target) on->Fail(fmt::format("{} has no {}", object.Path(), key));
     } else {
         call.anyOfType = &ComponentTypeOf(key, *name);
@@ -59,7 +61,8 @@ Calls::Call Codec<Calls>::ReadCall(const Data& data, const ReadContext& context)
     const Fields::BoundAction* action = fields.FindAction(call.action);
     if (!action) name->Fail(fmt::format("{} offers no action {}; name it with Fields::Action", key, call.action));
     if (action->takesArgument != (call.argument != nullptr)) {
-        name->Fail(fmt::format("{} takes {}", call.action, action->takesArgument ? "a value: add \"with\"" : "no value"));
+        name->Fail(
+            fmt::format("{} takes {}", call.action, action->takesArgument ? "a value: add \"with\"" : "no value"));
     }
     action->call(call.argument, Service<Project>().context, true);
     return call;

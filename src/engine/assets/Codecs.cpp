@@ -74,7 +74,8 @@ void ReadValue(const Data& data, Curve& curve, const ReadContext&) {
     keys = Curve::Linear(keys).Keys();
     for (size_t i = 0; i < keys.size(); ++i) {
         const std::vector<Data>& numbers = data.Items()[i].Items();
-        if (numbers.size() == 4) keys[i] = {keys[i].time, keys[i].value, Read<float>(numbers[2]), Read<float>(numbers[3])};
+        if (numbers.size() == 4)
+            keys[i] = {keys[i].time, keys[i].value, Read<float>(numbers[2]), Read<float>(numbers[3])};
     }
     curve = Curve(std::move(keys));
 }
@@ -109,28 +110,28 @@ void ReadValue(const Data& data, LayerMask& mask, const ReadContext&) {
 
 }  // namespace
 
-template <BuiltInValue T>
-void Codec<T>::Read(const Data& data, T& value, const ReadContext& context) {
+template <class T>
+void BuiltInCodec<T>::Read(const Data& data, T& value, const ReadContext& context) {
     ReadValue(data, value, context);
 }
 
-template struct Codec<bool>;
-template struct Codec<int>;
-template struct Codec<unsigned>;
-template struct Codec<int64_t>;
-template struct Codec<uint64_t>;
-template struct Codec<float>;
-template struct Codec<double>;
-template struct Codec<std::string>;
-template struct Codec<Vec2>;
-template struct Codec<Vec3>;
-template struct Codec<Vec4>;
-template struct Codec<IVec2>;
-template struct Codec<Color>;
-template struct Codec<Curve>;
-template struct Codec<Gradient>;
-template struct Codec<Layer>;
-template struct Codec<LayerMask>;
+template struct BuiltInCodec<bool>;
+template struct BuiltInCodec<int>;
+template struct BuiltInCodec<unsigned>;
+template struct BuiltInCodec<int64_t>;
+template struct BuiltInCodec<uint64_t>;
+template struct BuiltInCodec<float>;
+template struct BuiltInCodec<double>;
+template struct BuiltInCodec<std::string>;
+template struct BuiltInCodec<Vec2>;
+template struct BuiltInCodec<Vec3>;
+template struct BuiltInCodec<Vec4>;
+template struct BuiltInCodec<IVec2>;
+template struct BuiltInCodec<Color>;
+template struct BuiltInCodec<Curve>;
+template struct BuiltInCodec<Gradient>;
+template struct BuiltInCodec<Layer>;
+template struct BuiltInCodec<LayerMask>;
 
 int detail::ReadEnum(const Data& data, const std::vector<EnumMember>& members) {
     std::vector<std::string_view> names;

@@ -13,10 +13,13 @@ template <class T>
 concept BuiltInValue = OneOf<T, bool, int, unsigned, int64_t, uint64_t, float, double, std::string, Vec2, Vec3, Vec4,
                              IVec2, Color, Curve, Gradient, Layer, LayerMask>;
 
-template <BuiltInValue T>
-struct Codec<T> {
+template <class T>
+struct BuiltInCodec {
     static void Read(const Data& data, T& value, const ReadContext& context);
 };
+
+template <BuiltInValue T>
+struct Codec<T> : BuiltInCodec<T> {};
 
 namespace detail {
 int ReadEnum(const Data& data, const std::vector<EnumMember>& members);

@@ -90,13 +90,13 @@ public:
     template <class Target, class Class, class... Argument>
     void Action(std::string_view name, Target* target, void (Class::*method)(Argument...)) {
         static_assert(sizeof...(Argument) <= 1);
-        actions.push_back({name, sizeof...(Argument) == 1,
-                           [=]([[maybe_unused]] const Data* data, [[maybe_unused]] const ReadContext& context,
-                               bool dryRun) {
-                               [&](auto... argument) {
-                                   if (!dryRun) (target->*method)(argument...);
-                               }(engine::Read<std::decay_t<Argument>>(*data, context)...);
-                           }});
+        actions.push_back(
+            {name, sizeof...(Argument) == 1,
+             [=]([[maybe_unused]] const Data* data, [[maybe_unused]] const ReadContext& context, bool dryRun) {
+                 [&](auto... argument) {
+                     if (!dryRun) (target->*method)(argument...);
+                 }(engine::Read<std::decay_t<Argument>>(*data, context)...);
+             }});
     }
 
     /// Reads the members of a mapping, after its `style` if it names one. Unknown members, unless `ignored`, throw.

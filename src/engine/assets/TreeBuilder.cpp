@@ -128,9 +128,9 @@ private:
             name = prefab->Text().substr(prefab->Text().rfind('/') + 1);
         }
 
-        GameObject& object = Service<World>().CreateDormant(std::move(name),
-                                                            isRect ? &MakeObject<RectTransform> : &MakeObject<Transform>,
-                                                            parent ? parent->transform : nullptr);
+        GameObject& object = Service<World>().CreateDormant(
+            std::move(name), isRect ? &MakeObject<RectTransform> : &MakeObject<Transform>,
+            parent ? parent->transform : nullptr);
         if (!parent) made.push_back(&object);
         if (parent) object.layer = parent->layer;
         if (isRect && !hasRect) static_cast<RectTransform*>(object.transform)->Stretch();

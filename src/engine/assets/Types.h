@@ -45,6 +45,6 @@ class Component;
 #define CONTENT_TYPE(Type) CONTENT_TYPE_NAMED(Type, #Type)
 
 /// For the second of two types that share a name.
-#define CONTENT_TYPE_NAMED(Type, name)                                                          \
-    [[maybe_unused]] static const bool isRegistered##Type = ::engine::ContentType::Register(    \
+#define CONTENT_TYPE_NAMED(Type, name)                                                       \
+    [[maybe_unused]] static const bool isRegistered##Type = ::engine::ContentType::Register( \
         {name, &::engine::MakeObject<Type>, &::engine::IsA<Type>, std::is_base_of_v<::engine::Component, Type>})

@@ -84,7 +84,8 @@ void Log::Close() {
 
 void ReportFault(const Object* owner, const char* callback, const std::exception& error) {
     const std::string where = owner ? fmt::format(" of {} \"{}\"", TypeName(typeid(*owner)), owner->Name()) : "";
-    Log::Write({LogLevel::Fault, fmt::format("in {}{}: {}", callback, where, error.what()), owner ? owner->Name() : ""});
+    Log::Write(
+        {LogLevel::Fault, fmt::format("in {}{}: {}", callback, where, error.what()), owner ? owner->Name() : ""});
 }
 
 }  // namespace engine

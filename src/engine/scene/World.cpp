@@ -151,7 +151,8 @@ void World::Bury(const std::vector<Component*>& components) {
     }
     for (Component* component : components) Settle(*component);
     for (Component* component : components) {
-        if (component->stage != Component::Stage::Asleep) Guarded(component, "OnDestroy", [&] { component->OnDestroy(); });
+        if (component->stage != Component::Stage::Asleep)
+            Guarded(component, "OnDestroy", [&] { component->OnDestroy(); });
     }
     for (Component* component : components) component->Retire();
 }
