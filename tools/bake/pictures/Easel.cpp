@@ -1,5 +1,6 @@
 #include "bake/pictures/Easel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -8,6 +9,7 @@
 
 #include "bake/Files.h"
 #include "bake/pictures/Surface.h"
+#include "engine/assets/Data.h"
 #include "engine/math/Color.h"
 
 namespace bake {
@@ -27,11 +29,8 @@ fs::path SharedPath(const Folders& folders) {
 
 SvgVariables ReadPalette(const fs::path& file) {
     SvgVariables palette;
-    std::istringstream lines(ReadFile(file));
-    for (std::string line; std::getline(lines, line);) {
-        const std::size_t quote = line.find(": \"#");
-        if (quote != line.npos) palette[line.substr(0, quote)] = line.substr(quote + 3, 7);
-    }
+    const engine::Data colors = engine::Data::Parse(ReadFile(file), file.string());
+    for (const engine::Data& color : colors.Members()) palette[color.Key()] = color.Text();
     return palette;
 }
 
