@@ -8,13 +8,14 @@
 
 #include "bake/Files.h"
 #include "bake/mesh/Glb.h"
+#include "bake/scenery/Scenery.h"
 
 namespace bake {
 namespace {
 
 using Builder = Model (*)(const std::filesystem::path& source, const Folders& folders);
 
-const std::map<std::string_view, Builder> builders = {};
+const std::map<std::string_view, Builder> builders = {{"scenery", BuildScenery}};
 
 }  // namespace
 
@@ -32,6 +33,7 @@ std::vector<Job> PlanModels(const Folders& folders) {
     // Models are built from one another and take their colours from the palette, so each depends on them all.
     std::vector<std::filesystem::path> inputs = sources;
     inputs.push_back(folders.content / "palette.yaml");
+    inputs.push_back(folders.art / "scenery-palette.yaml");
 
     std::vector<Job> jobs;
     for (const std::filesystem::path& source : sources) {
