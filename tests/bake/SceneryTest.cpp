@@ -1,11 +1,10 @@
-#include "bake/scenery/Scenery.h"
-
 #include <gmock/gmock.h>
 
 #include "bake/Files.h"
 #include "bake/Workshop.h"
 #include "bake/mesh/Glb.h"
 #include "bake/mesh/Shapes.h"
+#include "bake/scenery/Scenery.h"
 
 namespace bake {
 namespace {
@@ -90,7 +89,8 @@ TEST_F(SceneryTest, CopiesTakeTheirColoursInTurnAndLeaveTheirNeighboursAlone) {
 
 TEST_F(SceneryTest, AScatterKeepsClearOfTheCentreAndFollowsItsSeed) {
     const auto scatter = [&](int seed) {
-        return Build(fmt::format("- {{disc: 0.1, at: [3, 0], count: 40, scatter: [20, 20], clear: 6, seed: {}}}", seed));
+        return Build(
+            fmt::format("- {{disc: 0.1, at: [3, 0], count: 40, scatter: [20, 20], clear: 6, seed: {}}}", seed));
     };
     scatter(1).Flattened().ForEachVertex([](const Vertex& vertex) { EXPECT_GT(glm::length(vertex.position), 5.89f); });
     EXPECT_EQ(EncodeGlb(scatter(1)), EncodeGlb(scatter(1)));
