@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+class Texture;
+
+enum class BlendMode { Opaque, Alpha, Additive };
+
+struct FlatVertex {
+    /// In the world; or on the screen, in pixels from the bottom left, where z is ignored.
+    Vec3 position;
+    Vec2 uv;
+    Color color;
+};
+
+/// Reads the texture's alpha as a distance: 0.5 on the edge of a glyph, more inside. Widths are in units of that alpha.
+/// The edge is one pixel soft at any size.
+struct DistanceField {
+    /// Its alpha is multiplied by the vertex's.
+    Color outlineColor = Color::clear;
+    /// How far the outline reaches beyond the fill.
+    float outlineWidth = 0;
+    /// Fattens the fill.
+    float dilation = 0;
+    /// Blurs the edges, for a shadow or a glow.
+    float softness = 0;
+};
+
+struct FlatStyle {
+    /// Null for plain colour.
+    const Texture* texture = nullptr;
+    /// Flat triangles always blend: `Opaque` counts as `Alpha`.
+    BlendMode blend = BlendMode::Alpha;
+    /// Cuts the triangles by their x and y. Meant for the screen.
+    std::optional<Rect> clip = std::nullopt;
+    std::optional<DistanceField> field = std::nullopt;
+};
+
+/// Collects the unlit, two-sided triangles of one picture, which are drawn in the order given: interface, text,
+/// sprites, particles and trails. No change of style begins a new draw call, until there are more textures than one
+/// call holds.
+class FlatBatch {
+public:
+    static constexpr int texturesPerRun = 4;
+
+    /// Holds for all that is added from now on.
+    void SetStyle(const FlatStyle& newStyle);
+
+    /// The corners go round the quad.
+    void AddQuad(const std::array<FlatVertex, 4>& corners);
+    void AddTriangle(const FlatVertex& a, const FlatVertex& b, const FlatVertex& c);
+    /// Three indices a triangle.
+    void AddTriangles(std::span<const FlatVertex> points, std::span<const uint16_t> triangles);
+
+    // The rest is the renderer's side.
+
+    struct PackedVertex {
+        Vec3 position;
+        Vec2 uv;
+        Color32 color;
+        Color32 outlineColor;
+        /// The levels of the fill's edge and of the outline's, and the softness. All are 0 for a picture.
+        std::array<uint8_t, 3> field;
+        /// The index of the texture in the run, or `noTexture`; plus `additiveFlag`.
+        uint8_t mode;
+    };
+    static constexpr uint8_t noTexture = texturesPerRun;
+    static constexpr uint8_t additiveFlag = 8;
+
+    /// One draw call.
+    struct Run {
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+        std::array<const Texture*, texturesPerRun> textures = {};
+        int textureCount = 0;
+        bool hasField = false;
+    };
+
+    /// Keeps the memory.
+    void Clear();
+    /// What is added next begins a new run.
+    void EndRun() { runIsOpen = false; }
+
+    std::span<const PackedVertex> Vertices() const { return vertices; }
+    std::span<const uint32_t> Indices() const { return indices; }
+    std::span<const Run> Runs() const { return runs; }
+
+private:
+    void AddPolygon(std::span<const FlatVertex> corners);
+    void AddFan(std::span<const FlatVertex> corners);
+    void JoinRun();
+    void Push(const FlatVertex& vertex);
+
+    std::vector<PackedVertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<Run> runs;
+    FlatStyle style;
+    /// What the style makes of every vertex.
+    PackedVertex stamp = {};
+    bool runIsOpen = false;
+    bool styleHasJoined = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+/// Draws with OpenGL ES 3.0. Its context must be current for as long as it lives, with a depth buffer and without
+/// multisampling of its own. It may outlive an engine, and serve the next.
+///
+///     list.Build(Screen::Size());
+///     graphics.Submit(list);
+class Graphics {
+public:
+    static constexpr int samplesForStills = 4;
+
+    Graphics();
+    ~Graphics();
+
+    /// Draws to the window, multisampled as the quality settings say, unless the rasteriser is software.
+    void Submit(const DrawList& list);
+    /// Waits until the picture is complete, for those who time it.
+    void Finish();
+
+    /// Draws off screen, and reads the picture back.
+    Bitmap Capture(const DrawList& list, int samples = samplesForStills);
+
+    bool IsSoftware() const;
+
+private:
+    struct Backend;
+    std::unique_ptr<Backend> backend;
+};
+
+}  // namespace engine
