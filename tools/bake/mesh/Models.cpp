@@ -4,28 +4,38 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
-#include <yaml-cpp/yaml.h>
 
 #include "bake/Files.h"
+#include "bake/cars/CarModels.h"
 #include "bake/mesh/Glb.h"
 #include "bake/scenery/Scenery.h"
+#include "engine/assets/Data.h"
 
 namespace bake {
 namespace {
 
 using Builder = Model (*)(const std::filesystem::path& source, const Folders& folders);
 
-const std::map<std::string_view, Builder> builders = {{"scenery", BuildScenery}};
+const std::map<std::string_view, Builder> builders = {
+    {"car", BuildCarModel},         {"rival", BuildRivalModel}, {"scenery", BuildScenery},
+    {"spoiler", BuildSpoilerModel}, {"wheel", BuildWheelModel},
+};
 
 }  // namespace
 
 Model BuildModel(const std::filesystem::path& source, const Folders& folders) {
-    const std::string kind = YAML::LoadFile(source)["kind"].as<std::string>("");
-    const auto builder = builders.find(kind);
-    if (builder == builders.end()) {
-        throw std::runtime_error(fmt::format("{}: '{}' is no kind of model", source.string(), kind));
+    const engine::Data data = engine::Data::Parse(ReadFile(source), source.string());
+    const engine::Data& kind = data.Require("kind");
+    const auto builder = builders.find(kind.Text());
+    if (builder == builders.end()) kind.Fail(fmt::format("'{}' is no kind of model", kind.Text()));
+    try {
+        return builder->second(source, folders);
+    } catch (const engine::ContentError&) {
+        throw;
+    } catch (const std::runtime_error& error) {
+        // Geometry that cannot be built does not know which file asked for it.
+        throw engine::ContentError(fmt::format("{}: {}", source.string(), error.what()));
     }
-    return builder->second(source, folders);
 }
 
 std::vector<Job> PlanModels(const Folders& folders) {
@@ -34,6 +44,7 @@ std::vector<Job> PlanModels(const Folders& folders) {
     std::vector<std::filesystem::path> inputs = sources;
     inputs.push_back(folders.content / "palette.yaml");
     inputs.push_back(folders.art / "scenery-palette.yaml");
+    inputs.push_back(CarFinishesFile(folders));
 
     std::vector<Job> jobs;
     for (const std::filesystem::path& source : sources) {
