@@ -101,7 +101,6 @@ private:
     virtual void LateUpdate() { unused[lateUpdate] = true; }
 
     virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnCollisionEnter(const Collision&) {}
 
