@@ -190,7 +190,7 @@ Model BuildRivalModel(const std::filesystem::path& source, const Folders& folder
     const auto finishes = Read<Finishes>(CarFinishesFile(folders));
     const auto rival = Read<RivalDesign>(source);
     auto design = ReadNamed<CarDesign>(folders, "cars", rival.car);
-    // A rival is seen from too far off for its seams to show.
+    // A rival is seen from too far off for its seams, or the depth of its spokes, to show.
     std::erase_if(design.dressing.patches, [](const Patch& patch) { return patch.finish == "seam"; });
 
     Coachwork car = BuildCoachwork(design, finishes);
@@ -206,8 +206,9 @@ Model BuildRivalModel(const std::filesystem::path& source, const Folders& folder
     Node chassis{"Chassis", InSlotOrder(car.body)};
     AddExhaustPoints(chassis, design.exhausts);
 
-    Mesh wheel =
-        BuildTwoFacedWheel(ReadNamed<WheelDesign>(folders, "wheels", rival.wheel), finishes, rivalWheelSegments);
+    auto wheelDesign = ReadNamed<WheelDesign>(folders, "wheels", rival.wheel);
+    for (Spokes& spokes : wheelDesign.spokes) spokes.depth = 0;
+    Mesh wheel = BuildTwoFacedWheel(wheelDesign, finishes, rivalWheelSegments);
     MergeIntoTrim(wheel, "rim", rival.rimColor);
     MergeIntoTrim(wheel, "tyre", Color::white);
     wheel.Scale(corners[0].WheelScale(design.axles));

@@ -35,6 +35,7 @@ struct Triangle {
 };
 
 /// Loose triangles, which are easy to cut and recolour. The writer joins equal corners.
+/// The methods chain by reference: keep the end of a chain on a temporary as a value, never as a reference.
 struct Mesh {
     std::vector<Triangle> triangles;
 
