@@ -2,10 +2,12 @@
 
 #include "engine/assets/Files.h"
 #include "engine/math/Random.h"
+#include "engine/platform/Input.h"
 #include "engine/routines/Scheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Prefs.h"
 
 namespace engine {
 namespace {
@@ -40,6 +42,7 @@ void Engine::Step() {
 
     time.BeginFrame();
     Log::DeliverQueued();
+    Service<Input>().BeginFrame();
 
     Service<SceneManager>().Advance();
     world.RunStarts();
@@ -56,11 +59,14 @@ void Engine::Step() {
 
     scheduler.ResumeAtEndOfFrame();
     FreeTheDestroyed();
+    Service<Prefs>().Commit();
 }
 
 void Engine::Pause() {
     if (std::exchange(paused, true)) return;
+    Input::Cancel();
     Service<World>().AnnouncePause(true);
+    Service<Prefs>().Flush();
 }
 
 void Engine::Resume(double secondsAway) {

@@ -18,6 +18,11 @@ void EngineTest::Restart() {
     engine.reset();
     engine = std::make_unique<Engine>(
         EngineSetup{.assets = assets, .log = [this](const LogEntry& entry) { log.push_back(entry); }});
+    device->quitting = false;
+    Provide<Clock>(clock);
+    Provide<Device>(device);
+    Provide<Network>(network);
+    Provide<Prefs>(std::make_shared<Prefs>(store));
 }
 
 void EngineTest::Mount(const std::string& path, std::string text) {

@@ -10,9 +10,11 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/Fields.h"
+#include "engine/platform/Simulated.h"
 #include "engine/scene/Service.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/storage/Prefs.h"
 
 namespace engine {
 
@@ -23,7 +25,7 @@ protected:
     explicit EngineTest(std::filesystem::path assets = {});
     void TearDown() override;
 
-    /// Quits, and starts a new engine with nothing in it.
+    /// Quits, and starts a new engine with nothing in it. The store and the rest of the outside world stay.
     void Restart();
 
     /// Puts a file, such as "content/prefabs/cone.yaml", where the engine will find it.
@@ -50,6 +52,11 @@ protected:
 
     std::vector<std::string> Logged(LogLevel level) const;
     std::vector<std::string> TakeFaults();
+
+    const std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    const std::shared_ptr<SimulatedDevice> device = std::make_shared<SimulatedDevice>();
+    const std::shared_ptr<SimulatedNetwork> network = std::make_shared<SimulatedNetwork>();
+    const std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
 
     std::vector<LogEntry> log;
     std::unique_ptr<Engine> engine;

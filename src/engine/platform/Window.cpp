@@ -1,0 +1,234 @@
+#include "engine/platform/Window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* offScreenDriver = "offscreen";
+constexpr IVec2 smallestSize{180, 320};
+/// Leaves room for a title bar.
+constexpr float desktopShare = 0.92f;
+
+/// SDL falls back on drivers that show nothing, where the game would run unseen.
+bool ShowsNothing(std::string_view driver) {
+    return driver == offScreenDriver || driver == "dummy" || driver == "evdev";
+}
+
+IVec2 SizeThatFitsTheDesktop() {
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return Screen::defaultSize;
+    const Vec2 room = Vec2(desktop.w, desktop.h) * desktopShare / Vec2(Screen::defaultSize);
+    return glm::round(Vec2(Screen::defaultSize) * std::min(room.x, room.y));
+}
+
+void AskForGles3() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+[[noreturn]] void FailForGles3() {
+    throw DisplayError(fmt::format("OpenGL ES 3 is needed, and this display does not offer it ({})", SDL_GetError()));
+}
+
+std::optional<Key> ToKey(SDL_Keycode code) {
+    struct Run {
+        SDL_Keycode first, last;
+        Key key;
+    };
+    constexpr Run runs[] = {
+        {SDLK_a, SDLK_z, Key::A},
+        {SDLK_0, SDLK_9, Key::Digit0},
+        {SDLK_F1, SDLK_F12, Key::F1},
+        {SDLK_LEFT, SDLK_LEFT, Key::Left},
+        {SDLK_RIGHT, SDLK_RIGHT, Key::Right},
+        {SDLK_UP, SDLK_UP, Key::Up},
+        {SDLK_DOWN, SDLK_DOWN, Key::Down},
+        {SDLK_SPACE, SDLK_SPACE, Key::Space},
+        {SDLK_RETURN, SDLK_RETURN, Key::Enter},
+        {SDLK_ESCAPE, SDLK_ESCAPE, Key::Escape},
+        {SDLK_AC_BACK, SDLK_AC_BACK, Key::Escape},
+    };
+    for (const Run& run : runs) {
+        if (code >= run.first && code <= run.last) return static_cast<Key>(int(run.key) + code - run.first);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Window::Video::Video(bool offScreen) {
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // With a window, SDL turns Ctrl+C into a request to close it. Off screen nobody would hear that.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offScreen ? "1" : "0");
+
+    if (SDL_VideoInit(offScreen ? offScreenDriver : nullptr) != 0) {
+        throw DisplayError(fmt::format("there is no display to open a window on ({})", SDL_GetError()));
+    }
+    if (!offScreen && ShowsNothing(SDL_GetCurrentVideoDriver()) && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_VideoQuit();
+        throw DisplayError("there is no display to open a window on");
+    }
+}
+
+Window::Video::~Video() {
+    SDL_VideoQuit();
+}
+
+Window::Window(const WindowSetup& setup)
+    : setup(setup),
+      video(setup.offScreen),
+      surface(nullptr, SDL_DestroyWindow),
+      context(nullptr, SDL_GL_DeleteContext) {
+    AskForGles3();
+    CreateSurface(setup.size.value_or(setup.offScreen ? Screen::defaultSize : SizeThatFitsTheDesktop()));
+    context.reset(SDL_GL_CreateContext(surface.get()));
+    if (!context) FailForGles3();
+    if (setup.offScreen) return;
+
+    SDL_SetWindowMinimumSize(surface.get(), smallestSize.x, smallestSize.y);
+    SDL_GL_SetSwapInterval(1);
+    // Or holding a key would bring up the system's choice of accents.
+    SDL_StopTextInput();
+}
+
+Window::~Window() = default;
+
+void Window::CreateSurface(IVec2 size) {
+    constexpr int centred = SDL_WINDOWPOS_CENTERED;
+    constexpr Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_Window* created = SDL_CreateWindow(setup.title.c_str(), centred, centred, size.x, size.y, flags);
+    if (!created) FailForGles3();
+    if (context) SDL_GL_MakeCurrent(created, context.get());
+    surface.reset(created);
+}
+
+IVec2 Window::Size() const {
+    IVec2 size;
+    SDL_GL_GetDrawableSize(surface.get(), &size.x, &size.y);
+    return size;
+}
+
+void Window::Resize(IVec2 size) {
+    if (!setup.offScreen) {
+        SDL_SetWindowSize(surface.get(), size.x, size.y);
+    } else if (size != Size()) {
+        // An off-screen buffer keeps the size that it was made with.
+        CreateSurface(size);
+    }
+}
+
+void Window::PumpEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) OnEvent(event);
+    Screen::SetSize(Size());
+}
+
+void Window::WaitForEvent() const {
+    SDL_WaitEvent(nullptr);
+}
+
+void Window::OnEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING: closing = true; break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERFOREGROUND: minimized = event.type == SDL_APP_WILLENTERBACKGROUND; break;
+        case SDL_WINDOWEVENT: OnWindowEvent(event); break;
+        case SDL_MOUSEMOTION:
+            if (!finger) Input::MoveTo(ToPixels(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) Input::Press(ToPixels(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) Input::Release();
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: OnFinger(event); break;
+        case SDL_KEYDOWN:
+            if (const auto key = ToKey(event.key.keysym.sym); key && !event.key.repeat) Input::PressKey(*key);
+            break;
+        case SDL_KEYUP:
+            if (const auto key = ToKey(event.key.keysym.sym)) Input::ReleaseKey(*key);
+            break;
+        default: break;
+    }
+}
+
+void Window::OnWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focusLost = true;
+            finger.reset();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: focusLost = minimized = false; break;
+        case SDL_WINDOWEVENT_MINIMIZED: minimized = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: minimized = false; break;
+        default: break;
+    }
+}
+
+void Window::OnFinger(const SDL_Event& event) {
+    const Vec2 position = Vec2(event.tfinger.x, 1 - event.tfinger.y) * Vec2(Size());
+    if (event.type == SDL_FINGERDOWN && !finger) {
+        finger = event.tfinger.fingerId;
+        Input::Press(position);
+    } else if (finger == event.tfinger.fingerId) {
+        Input::MoveTo(position);
+        if (event.type != SDL_FINGERUP) return;
+        finger.reset();
+        Input::Release();
+    }
+}
+
+Vec2 Window::ToPixels(int x, int y) const {
+    IVec2 points;
+    SDL_GetWindowSize(surface.get(), &points.x, &points.y);
+    const Vec2 centre = Vec2(x, points.y - 1 - y) + 0.5f;
+    return centre / Vec2(points) * Vec2(Size());
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(surface.get());
+}
+
+void Window::Finish() const {
+    glFinish();
+}
+
+void Window::SavePicture(const std::filesystem::path& file) const {
+    const IVec2 size = Size();
+    std::vector<uint32_t> pixels(size_t(size.x) * size_t(size.y));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+
+    const auto row = [&](int y) { return pixels.begin() + ptrdiff_t(y) * size.x; };
+    for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+
+    // The format has no alpha, since a display would not show it either.
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, size.x * int(sizeof(uint32_t)),
+                                           SDL_PIXELFORMAT_XBGR8888),
+        SDL_FreeSurface);
+    if (!picture || IMG_SavePNG(picture.get(), file.c_str()) != 0) {
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
+    }
+}
+
+}  // namespace engine

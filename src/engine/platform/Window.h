@@ -1,0 +1,83 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/math/Math.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+/// There is no display, or it has no OpenGL ES 3. The message is one line for the player.
+class DisplayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct WindowSetup {
+    std::string title;
+    /// Left out, it is a phone's shape that fits the desktop.
+    std::optional<IVec2> size;
+    /// Needs no display, and gives the same picture.
+    bool offScreen = false;
+};
+
+/// Where pictures go and touches come from. Its OpenGL ES 3 context is current for as long as it lives, with depth and
+/// stencil in framebuffer 0. It must outlive an engine that has drawn.
+class Window {
+public:
+    /// Throws a `DisplayError`.
+    explicit Window(const WindowSetup& setup);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    /// In pixels, of which a dense display has more than the window has points.
+    IVec2 Size() const;
+    void Resize(IVec2 size);
+
+    /// Hands touches and keys to `Input`, and the size to `Screen`. An engine must be running.
+    void PumpEvents();
+    /// Sleeps until there is something to pump.
+    void WaitForEvent() const;
+    bool IsClosing() const { return closing; }
+    /// False while it is minimised or has lost the focus. One that was never given the focus is in the foreground.
+    bool IsInForeground() const { return !minimized && !focusLost; }
+
+    /// Shows what was drawn.
+    void Present();
+    /// Returns when all that was drawn is in the framebuffer.
+    void Finish() const;
+    /// Writes what was drawn, and not yet presented, as a PNG. Throws when it cannot.
+    void SavePicture(const std::filesystem::path& file) const;
+
+private:
+    /// Keeps SDL's video running.
+    struct Video {
+        explicit Video(bool offScreen);
+        ~Video();
+    };
+
+    void CreateSurface(IVec2 size);
+    void OnEvent(const SDL_Event& event);
+    void OnWindowEvent(const SDL_Event& event);
+    void OnFinger(const SDL_Event& event);
+    Vec2 ToPixels(int x, int y) const;
+
+    WindowSetup setup;
+    Video video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> surface;
+    std::unique_ptr<void, void (*)(void*)> context;
+    /// The finger that is the pointer. Others are ignored until it lifts.
+    std::optional<int64_t> finger;
+    bool closing = false;
+    bool minimized = false;
+    bool focusLost = false;
+};
+
+}  // namespace engine
