@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/assets/Files.h"
+#include "engine/audio/Mixer.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Input.h"
 #include "engine/routines/Scheduler.h"
@@ -58,6 +59,7 @@ void Engine::Step() {
     world.RunLateUpdates();
 
     scheduler.ResumeAtEndOfFrame();
+    Service<Mixer>().Advance();
     FreeTheDestroyed();
     Service<Prefs>().Commit();
 }
@@ -66,6 +68,7 @@ void Engine::Pause() {
     if (std::exchange(paused, true)) return;
     Input::Cancel();
     Service<World>().AnnouncePause(true);
+    Service<Mixer>().Hush();
     Service<Prefs>().Flush();
 }
 
