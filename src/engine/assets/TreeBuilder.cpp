@@ -7,6 +7,7 @@
 #include "engine/assets/Files.h"
 #include "engine/assets/Project.h"
 #include "engine/assets/References.h"
+#include "engine/render/Model.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 
@@ -143,6 +144,8 @@ private:
         if (node.Find("prefab")) {
             Apply(*Lineage(node)[1], object, scopes.emplace_back(Scope{{&object}, false, &scope, &keys}));
         }
+
+        if (const Data* model = node.Find("model")) Resources::Read<Model>(*model)->BuildUnder(object);
 
         const ReadContext context = ContextOf(object, scope);
         for (const Data& member : node.Members()) ReadNodeField(object, member.Key(), member, context);

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class MeshRenderer;
+
 struct DrawStatistics {
     int drawCalls = 0;
     int triangles = 0;
@@ -71,6 +73,7 @@ private:
 
     void AddPass(const Camera& camera);
     void Gather(const Camera& camera, const View& view);
+    void GatherSlots(const MeshRenderer& renderer, float depth, float reach);
     void AddTransparent(const View& view);
     void AddScreen();
 
@@ -80,6 +83,8 @@ private:
     std::vector<Command> commands;
     FlatBatch flats;
     size_t firstScreenRun = 0;
+    std::vector<const Camera*> cameras;
+    std::vector<ScreenFlat*> screenFlats;
     std::vector<Seen> opaque;
     std::vector<Seen> transparent;
 };

@@ -35,8 +35,8 @@ struct MaterialProperties {
     Vec2 textureScale{1};
     bool doubleSided = false;
     bool fogged = true;
-    /// From `transparentQueue` up, a surface is drawn with the blended ones, whose order is the distance from that
-    /// queue. Left out, it follows from `blend`.
+    /// A higher queue is drawn later. From `transparentQueue` up, even an opaque surface is sorted among the blended
+    /// ones. Left out, it follows from `blend`.
     std::optional<int> renderQueue;
 
     static constexpr int opaqueQueue = 2000;

@@ -39,7 +39,10 @@ public:
     static std::unique_ptr<Mesh> Load(const std::string& path);
 
     /// Throws when an index or a slot is out of range.
-    explicit Mesh(Geometry geometry);
+    explicit Mesh(Geometry geometry, std::string name = {});
+
+    /// For a mesh of a model, the name of its node.
+    const std::string& Name() const override { return name; }
 
     std::span<const MeshVertex> Vertices() const { return geometry.vertices; }
     std::span<const uint32_t> Indices() const { return geometry.indices; }
@@ -48,6 +51,7 @@ public:
 
 private:
     Geometry geometry;
+    std::string name;
     Bounds bounds;
 };
 

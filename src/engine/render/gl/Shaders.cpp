@@ -1,0 +1,228 @@
+#include "engine/render/gl/Shaders.h"
+
+// Light is worked out on sRGB values as they are, which spares every pixel a power. Whatever blends is premultiplied,
+// so that one blend function serves both covering and adding.
+
+namespace engine::gl {
+
+const char* const sharedShaderText = R"(
+uniform mat4 worldToClip;
+uniform vec4 depthPlane;
+uniform vec3 eye, towardsSun, sun;
+uniform vec3 ambientSky, ambientEquator, ambientGround;
+uniform vec3 zenith, horizon;
+uniform vec3 fogColor;
+uniform vec4 fogCurve;
+uniform sampler2D picture0, picture1, picture2, picture3;
+
+// A slightly larger mip level than the nearest keeps edges crisp.
+const float mipBias = -0.5;
+
+float Saturate(float x) { return clamp(x, 0.0, 1.0); }
+
+// The share of a colour that the fog leaves.
+float Clearness(float depth) {
+#if EXPONENTIAL_FOG
+    float squaredTerm = fogCurve.w * depth;
+    return Saturate(exp(-fogCurve.z * depth - squaredTerm * squaredTerm));
+#else
+    return Saturate(fogCurve.x + fogCurve.y * depth);
+#endif
+}
+
+// Most of the change is near the horizon, which is all that a camera on the road sees.
+vec3 SkyColor(float height) {
+    float low = 1.0 - Saturate(height);
+    low *= low;
+    return mix(zenith, horizon, low * low);
+}
+)";
+
+const ShaderPair surfaceShaders = {
+    R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+layout(location = 3) in vec3 normal;
+
+uniform mat4 localToWorld;
+uniform mat3 normalToWorld;
+uniform vec4 tint, secondTint, uvTransform;
+
+out vec4 vColor;
+out float vDepth;
+out vec2 vUv;
+out vec3 vLight, vNormal, vToEye;
+
+vec3 Light(vec3 n) {
+    vec3 ambient = mix(ambientEquator, n.y > 0.0 ? ambientSky : ambientGround, abs(n.y));
+    return ambient + sun * max(dot(n, towardsSun), 0.0);
+}
+
+void main() {
+    vec4 world = localToWorld * vec4(position, 1.0);
+    gl_Position = worldToClip * world;
+    vDepth = dot(depthPlane, world);
+    vUv = uv * uvTransform.xy + uvTransform.zw;
+#if PAINT
+    vColor = mix(secondTint, tint, color.a);
+    vLight = color.rgb;
+#else
+    vColor = color * tint;
+    vLight = vec3(1.0);
+#endif
+#if LIT
+    vec3 n = normalize(normalToWorld * normal);
+    vLight *= Light(n);
+    vNormal = n;
+    vToEye = eye - world.xyz;
+#endif
+#if !GLOSSY
+    vColor.rgb *= vLight;
+#endif
+}
+)",
+    R"(
+uniform vec4 emission;
+uniform float metallic, smoothness, coverage;
+
+in vec4 vColor;
+in float vDepth;
+in vec2 vUv;
+in vec3 vLight, vNormal, vToEye;
+out vec4 pixel;
+
+// The sky above a horizon that is sharp on a smooth surface, and the ground below it.
+vec3 Surroundings(float height) {
+    float sharpness = 1.5 + 14.0 * smoothness * smoothness;
+    return mix(ambientGround * 0.45, SkyColor(height * 0.5), Saturate(height * sharpness + 0.5));
+}
+
+// A hot spot inside a wide sheen.
+float Highlight(float alignment) {
+    float miss = 1.0 - alignment;
+    float spot = Saturate(1.0 - miss * (4.0 + 50.0 * smoothness * smoothness));
+    float sheen = Saturate(1.0 - miss * 2.2);
+    return smoothness * (smoothness * spot * spot * 1.1 + sheen * sheen * 0.26);
+}
+
+vec4 Gloss(vec4 base) {
+    vec3 n = normalize(vNormal);
+    vec3 toEye = normalize(vToEye);
+    float facing = dot(n, toEye);
+    vec3 bounce = 2.0 * facing * n - toEye;
+    float grazing = 1.0 - Saturate(abs(facing));
+    grazing *= grazing * grazing;
+
+    vec3 around = Surroundings(bounce.y);
+    vec3 body = base.rgb * vLight * mix(vec3(1.0), 0.45 + around, metallic * 0.8);
+    float mirror = smoothness * smoothness * (0.12 + 0.55 * grazing);
+    vec3 glint = sun * Highlight(dot(bounce, towardsSun)) * mix(vec3(1.5), 0.8 + base.rgb, metallic);
+    return vec4(mix(body, around, mirror) + glint, mix(base.a, 1.0, mirror));
+}
+
+void main() {
+    vec4 color = vColor;
+#if TEXTURES && PAINT
+    vec4 decal = texture(picture0, vUv, mipBias);
+    color.rgb = mix(color.rgb, decal.rgb, decal.a);
+#elif TEXTURES
+    color *= texture(picture0, vUv, mipBias);
+#endif
+#if GLOSSY
+    color = Gloss(color);
+#endif
+    color.rgb += emission.rgb;
+#if FOG
+    color.rgb = mix(fogColor, color.rgb, Clearness(vDepth));
+#endif
+#if BLENDED
+    pixel = vec4(color.rgb, coverage) * Saturate(color.a);
+#else
+    pixel = vec4(color.rgb, 1.0);
+#endif
+}
+)"};
+
+const ShaderPair skyShaders = {
+    R"(
+layout(location = 0) in vec3 direction;
+out vec3 vColor;
+
+void main() {
+    // Just inside the far plane.
+    gl_Position = (worldToClip * vec4(direction, 0.0)).xyww * vec4(1.0, 1.0, 0.999999, 1.0);
+    vColor = SkyColor(direction.y);
+}
+)",
+    R"(
+in vec3 vColor;
+out vec4 pixel;
+
+void main() { pixel = vec4(vColor, 1.0); }
+)"};
+
+const ShaderPair flatShaders = {
+    R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+layout(location = 3) in vec4 outlineColor;
+layout(location = 4) in vec4 fieldAndMode;
+
+out vec2 vUv;
+out vec4 vColor;
+flat out vec4 vOutline;
+flat out vec3 vField;
+flat out float vPicture, vCoverage;
+
+void main() {
+    vec4 world = vec4(position, 1.0);
+    gl_Position = worldToClip * world;
+    vUv = uv;
+    vColor = vec4(color.rgb, color.a * Clearness(dot(depthPlane, world)));
+    vOutline = vec4(outlineColor.rgb, 1.0) * outlineColor.a;
+    vField = fieldAndMode.xyz;
+    int mode = int(fieldAndMode.w * 255.0 + 0.5);
+    vPicture = float(mode % ADDITIVE_FLAG);
+    vCoverage = mode >= ADDITIVE_FLAG ? 0.0 : 1.0;
+}
+)",
+    R"(
+in vec2 vUv;
+in vec4 vColor;
+flat in vec4 vOutline;
+flat in vec3 vField;
+flat in float vPicture, vCoverage;
+out vec4 pixel;
+
+// vPicture is the same all over a triangle, so derivatives hold inside these branches.
+vec4 Texel() {
+#if TEXTURES > 0
+    if (vPicture == 0.0) return texture(picture0, vUv, mipBias);
+#endif
+#if TEXTURES > 1
+    if (vPicture == 1.0) return texture(picture1, vUv, mipBias);
+#endif
+#if TEXTURES > 2
+    if (vPicture == 2.0) return texture(picture2, vUv, mipBias);
+#endif
+#if TEXTURES > 3
+    if (vPicture == 3.0) return texture(picture3, vUv, mipBias);
+#endif
+    return vec4(1.0);
+}
+
+void main() {
+    vec4 texel = Texel();
+    vec4 color = vec4(vColor.rgb * texel.rgb, 1.0) * texel.a;
+#if FIELD
+    float ramp = length(vec2(dFdx(texel.a), dFdy(texel.a))) + vField.z + 1e-4;
+    vec2 inside = clamp((texel.a - vField.xy) / ramp + 0.5, 0.0, 1.0);
+    if (vField.x > 0.0) color = mix(vOutline * inside.y, vec4(vColor.rgb, 1.0), inside.x);
+#endif
+    pixel = vec4(color.rgb, color.a * vCoverage) * vColor.a;
+}
+)"};
+
+}  // namespace engine::gl

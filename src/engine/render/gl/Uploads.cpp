@@ -1,0 +1,125 @@
+#include "engine/render/gl/Uploads.h"
+
+#include "engine/platform/Log.h"
+
+namespace engine::gl {
+namespace {
+
+/// At smaller levels, the neighbours in an atlas would run into each other.
+constexpr int lastAtlasLevel = 2;
+
+struct Attribute {
+    GLint width;
+    GLenum type;
+    size_t offset;
+};
+
+/// In the order of the shaders' locations.
+constexpr Attribute meshLayout[] = {
+    {3, GL_FLOAT, offsetof(MeshVertex, position)},
+    {2, GL_FLOAT, offsetof(MeshVertex, uv)},
+    {4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, color)},
+    {3, GL_FLOAT, offsetof(MeshVertex, normal)},
+};
+constexpr Attribute flatLayout[] = {
+    {3, GL_FLOAT, offsetof(FlatBatch::PackedVertex, position)},
+    {2, GL_FLOAT, offsetof(FlatBatch::PackedVertex, uv)},
+    {4, GL_UNSIGNED_BYTE, offsetof(FlatBatch::PackedVertex, color)},
+    {4, GL_UNSIGNED_BYTE, offsetof(FlatBatch::PackedVertex, outlineColor)},
+    {4, GL_UNSIGNED_BYTE, offsetof(FlatBatch::PackedVertex, field)},
+};
+
+void SetLayout(const Triangles& triangles, std::span<const Attribute> layout, GLsizei stride) {
+    glBindVertexArray(triangles.layout);
+    glBindBuffer(GL_ARRAY_BUFFER, triangles.vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, triangles.indices);
+    for (GLuint location = 0; location < layout.size(); ++location) {
+        const auto [width, type, offset] = layout[location];
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, width, type, type != GL_FLOAT, stride, reinterpret_cast<const void*>(offset));
+    }
+}
+
+template <class Vertex>
+void Fill(const Triangles& triangles, std::span<const Vertex> vertices, std::span<const uint32_t> indices, GLenum use) {
+    glBindVertexArray(triangles.layout);
+    glBindBuffer(GL_ARRAY_BUFFER, triangles.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), use);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), use);
+}
+
+void SetSampling(const Texture& texture, GLint minification) {
+    const GLint wrap = texture.WrapMode() == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minification);
+}
+
+void SendMask(const Texture& mask) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, mask.Size().x, mask.Size().y, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 mask.Alpha().data());
+    for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    SetSampling(mask, GL_LINEAR);
+}
+
+/// A picture that turns out to be damaged is reported, and drawn white.
+void SendPicture(const Texture& texture, bool blendsMipLevels) {
+    Bitmap bitmap{{1, 1}, {Color32()}};
+    Guarded(&texture, "Decode", [&] { bitmap = texture.Decode(); });
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+    if (texture.WrapMode() == Texture::Wrap::Clamp) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastAtlasLevel);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    SetSampling(texture, blendsMipLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+}
+
+}  // namespace
+
+void Triangles::Draw(uint32_t firstIndex, uint32_t indexCount) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+}
+
+Uploads::Uploads(bool blendsMipLevels) : blendsMipLevels(blendsMipLevels) {
+    SetLayout(flats, flatLayout, sizeof(FlatBatch::PackedVertex));
+}
+
+void Uploads::BeginPicture(const FlatBatch& batch) {
+    const auto isGone = [](const auto& entry) { return !entry.second.original.IsAlive(); };
+    std::erase_if(meshes, isGone);
+    std::erase_if(textures, isGone);
+    if (!batch.Indices().empty()) Fill(flats, batch.Vertices(), batch.Indices(), GL_STREAM_DRAW);
+}
+
+void Uploads::Bind(const Mesh& mesh) {
+    const auto [entry, isNew] = meshes.try_emplace(&mesh);
+    MeshCopy& copy = entry->second;
+    if (isNew) {
+        copy.original = mesh.Id();
+        SetLayout(copy.triangles, meshLayout, sizeof(MeshVertex));
+        Fill(copy.triangles, mesh.Vertices(), mesh.Indices(), GL_STATIC_DRAW);
+    }
+    glBindVertexArray(copy.triangles.layout);
+}
+
+void Uploads::Bind(const Texture& texture, int unit) {
+    const auto [entry, isNew] = textures.try_emplace(&texture);
+    TextureCopy& copy = entry->second;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    if (!isNew && copy.revision == texture.Revision()) return;
+
+    copy.original = texture.Id();
+    copy.revision = texture.Revision();
+    if (texture.IsMask()) {
+        SendMask(texture);
+    } else {
+        SendPicture(texture, blendsMipLevels);
+    }
+}
+
+}  // namespace engine::gl
