@@ -239,8 +239,9 @@ tinygltf::Model Parse(const std::string& bytes) {
     tinygltf::Model gltf;
     std::string error;
     std::string warning;
-    const bool parsed = parser.LoadBinaryFromMemory(
-        &gltf, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned>(bytes.size()));
+    const bool parsed =
+        parser.LoadBinaryFromMemory(&gltf, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                    static_cast<unsigned>(bytes.size()));
     Require(parsed, error.substr(0, error.find('\n')).c_str());
     return gltf;
 }

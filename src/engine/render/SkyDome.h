@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// The directions above the horizon, as a mesh. Below it a camera only clears, so looking down costs nothing. A service.
+/// The directions above the horizon, as a mesh. Below it a camera only clears, so looking down costs nothing. A
+/// service.
 struct SkyDome {
     SkyDome();
 

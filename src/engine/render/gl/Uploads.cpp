@@ -72,7 +72,8 @@ void SendPicture(const Texture& texture, bool blendsMipLevels) {
     Guarded(&texture, "Decode", [&] { bitmap = texture.Decode(); });
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
-    if (texture.WrapMode() == Texture::Wrap::Clamp) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastAtlasLevel);
+    if (texture.WrapMode() == Texture::Wrap::Clamp)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastAtlasLevel);
     glGenerateMipmap(GL_TEXTURE_2D);
     SetSampling(texture, blendsMipLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
 }
