@@ -9,6 +9,9 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Canvases.h"
+#include "engine/ui/Layouts.h"
+#include "engine/ui/Touches.h"
 
 namespace engine {
 namespace {
@@ -44,6 +47,8 @@ void Engine::Step() {
     time.BeginFrame();
     Log::DeliverQueued();
     Service<Input>().BeginFrame();
+    Service<Canvases>().FollowScreen();
+    Service<Touches>().Dispatch();
 
     Service<SceneManager>().Advance();
     world.RunStarts();
@@ -59,6 +64,7 @@ void Engine::Step() {
     world.RunLateUpdates();
 
     scheduler.ResumeAtEndOfFrame();
+    Service<Layouts>().Update();
     Service<Mixer>().Advance();
     FreeTheDestroyed();
     Service<Prefs>().Commit();

@@ -128,6 +128,7 @@ void FlatBatch::JoinRun() {
     stamp.mode = style.texture ? placeIn(run) : noTexture;
     if (style.texture && stamp.mode == run.textureCount) run.textures[run.textureCount++] = style.texture;
     if (style.blend == BlendMode::Additive) stamp.mode += additiveFlag;
+    if (style.grey) stamp.mode += greyFlag;
 }
 
 void FlatBatch::Push(const FlatVertex& vertex) {

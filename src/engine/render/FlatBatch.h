@@ -41,6 +41,8 @@ struct FlatStyle {
     /// Cuts the triangles by their x and y. Meant for the screen.
     std::optional<Rect> clip = std::nullopt;
     std::optional<DistanceField> field = std::nullopt;
+    /// Drains the colour from what is drawn.
+    bool grey = false;
 };
 
 /// Collects the unlit, two-sided triangles of one picture, which are drawn in the order given: interface, text,
@@ -68,11 +70,12 @@ public:
         Color32 outlineColor;
         /// The levels of the fill's edge and of the outline's, and the softness. All are 0 for a picture.
         std::array<uint8_t, 3> field;
-        /// The index of the texture in the run, or `noTexture`; plus `additiveFlag`.
+        /// The index of the texture in the run, or `noTexture`; plus `additiveFlag` and `greyFlag`.
         uint8_t mode;
     };
     static constexpr uint8_t noTexture = texturesPerRun;
     static constexpr uint8_t additiveFlag = 8;
+    static constexpr uint8_t greyFlag = 16;
 
     /// One draw call.
     struct Run {

@@ -177,11 +177,13 @@ std::vector<Transform*>& Transform::Siblings() const {
 void Transform::Link(Transform* newParent) {
     parent = newParent;
     Siblings().push_back(this);
+    if (parent) parent->OnChildrenChanged();
     Touch();
 }
 
 void Transform::Unlink() {
     std::erase(Siblings(), this);
+    if (parent) parent->OnChildrenChanged();
     parent = nullptr;
 }
 
@@ -216,6 +218,7 @@ void Transform::SetSiblingIndex(int index) {
     std::vector<Transform*>& siblings = Siblings();
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+    if (parent) parent->OnChildrenChanged();
 }
 
 }  // namespace engine

@@ -90,6 +90,8 @@ protected:
     virtual Vec2 Origin() const { return {}; }
     /// Moves to the new parent, as a rectangle needs to do while keeping its size.
     virtual void MoveUnder(Transform* newParent, Keep keep);
+    /// A child has come, gone, changed its place in the order, or been switched on or off.
+    virtual void OnChildrenChanged() {}
 
     /// Marks the world pose of this and all below as out of date.
     void Touch();

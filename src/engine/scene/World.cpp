@@ -41,6 +41,7 @@ void World::Admit(const Objects& admitted) {
 }
 
 void World::Refresh(GameObject& object) {
+    if (Transform* parent = object.transform->parent) parent->OnChildrenChanged();
     const size_t first = changed.size();
     UpdateActivity(object);
     SettleChanged(first);

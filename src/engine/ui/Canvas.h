@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/FlatSource.h"
 #include "engine/ui/Element.h"
 
 namespace engine {
@@ -8,7 +9,7 @@ enum class CanvasSpace { Screen, World };
 
 /// The root of a tree of rectangles. On the screen it covers all of it, and the world position of everything below is
 /// in pixels. In the world it stays where it is put, is read looking along its z, and takes no touches.
-class Canvas : public Element {
+class Canvas : public Element, ScreenFlat, WorldFlat {
 public:
     void Describe(Fields& fields) override;
     void OnLoaded() override { FitToScreen(); }
@@ -26,6 +27,11 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    int DrawOrder() const override { return sortOrder; }
+    void Draw(FlatBatch& batch) override;
+    Placement Place() override;
+    void Draw(FlatBatch& batch, const View& view) override;
 };
 
 /// Scales the canvas of its object until that is as wide as the reference resolution.

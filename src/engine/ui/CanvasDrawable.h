@@ -8,19 +8,22 @@
 namespace engine {
 
 class FlatBatch;
+struct FlatStyle;
 
 /// What an object inherits from those above it while its canvas is drawn.
 struct CanvasPen {
-    /// Already set to the canvas's space and to `clip`.
+    /// Sets the style of the batch, with this pen's clip and greyness.
+    void SetStyle(FlatStyle style) const;
+
     FlatBatch& batch;
     /// Applied after an object's own `LocalToWorld`: it shrinks a pressed button, and turns a canvas to the camera.
     Mat4 adjustment{1};
     /// To multiply colours by. It holds the groups' alpha.
-    Color tint;
+    Color tint = Color::white;
     /// Inside a disabled button.
     bool grey = false;
     /// In pixels.
-    std::optional<Rect> clip;
+    std::optional<Rect> clip = std::nullopt;
 };
 
 /// A component with this base is drawn with its canvas, in sibling order, while it is enabled.

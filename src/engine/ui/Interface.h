@@ -24,7 +24,7 @@ enum class Reach {
 };
 
 /// Whether a finger can work a control.
-struct Probe {
+struct Reachability {
     Reach reach = Reach::Hidden;
     /// Where to touch, in pixels.
     Vec2 point;
@@ -44,7 +44,7 @@ struct Interface {
     static Rect ScreenRect(const RectTransform& rectangle);
     /// Whether it is active, under an enabled canvas, and not faded out by a group.
     static bool IsShown(const GameObject& object);
-    static Probe ProbeControl(const GameObject& control);
+    static Reachability ProbeControl(const GameObject& control);
 
     /// Lays out a tree at once, even a hidden or an inactive one.
     static void RebuildLayout(Handle<Transform> root);

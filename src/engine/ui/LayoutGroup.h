@@ -19,7 +19,9 @@ protected:
     void FitAround(Vec2 content);
     /// Where the top left of something of that size lies, once it is aligned in the interior.
     Vec2 AlignedCorner(Vec2 size) const;
-    static void Place(RectTransform& child, Vec2 topLeft, Vec2 size);
+    /// Also anchors the child, so it comes before `Place`.
+    static void Resize(RectTransform& child, Vec2 size);
+    static void Place(RectTransform& child, Vec2 topLeft);
 
     std::vector<RectTransform*> members;
 

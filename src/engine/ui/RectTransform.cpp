@@ -1,6 +1,9 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/scene/Service.h"
+#include "engine/ui/Element.h"
+#include "engine/ui/Layouts.h"
 
 namespace engine {
 namespace {
@@ -62,18 +65,18 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
 }
 
 void RectTransform::SetSizeDelta(Vec2 delta) {
-    if (std::exchange(sizeDelta, delta) != delta) Touch();
+    if (std::exchange(sizeDelta, delta) != delta) Reshaped();
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     if (min == anchorMin && max == anchorMax) return;
     anchorMin = min;
     anchorMax = max;
-    Touch();
+    Reshaped();
 }
 
 void RectTransform::SetPivot(Vec2 value) {
-    if (std::exchange(pivot, value) != value) Touch();
+    if (std::exchange(pivot, value) != value) Reshaped();
 }
 
 void RectTransform::Stretch() {
@@ -105,6 +108,22 @@ void RectTransform::MoveUnder(Transform* newParent, Keep keep) {
     const Vec2 size = Size();
     Transform::MoveUnder(newParent, keep);
     if (keep == Keep::WorldPose) SetSize(size);
+    Reshaped();
+    Service<Layouts>().ReviewHidden();
+}
+
+void RectTransform::Reshaped() {
+    Touch();
+    RequestArrange();
+    if (auto* parentRect = dynamic_cast<RectTransform*>(RawParent())) parentRect->RequestArrange();
+    for (Transform* child : Children()) {
+        auto* childRect = dynamic_cast<RectTransform*>(child);
+        if (childRect && childRect->anchorMin != childRect->anchorMax) childRect->Reshaped();
+    }
+}
+
+void RectTransform::RequestArrange() {
+    if (arranger) arranger->RequestArrange();
 }
 
 }  // namespace engine

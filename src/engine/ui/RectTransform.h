@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Element;
+
 /// A rectangle that hangs from anchors in its parent's. Anchors and pivot are fractions from the bottom left.
 class RectTransform : public Transform {
 public:
@@ -33,8 +35,14 @@ public:
     Rect LocalRect() const;
 
 private:
+    friend class Element;
+
     Vec2 Origin() const override;
     void MoveUnder(Transform* newParent, Keep keep) override;
+    void OnChildrenChanged() override { RequestArrange(); }
+    /// Tells the layouts that depend on this rectangle.
+    void Reshaped();
+    void RequestArrange();
     Rect ParentRect() const;
     Vec2 AnchorSpan() const;
 
@@ -42,6 +50,7 @@ private:
     Vec2 anchorMax{0.5f};
     Vec2 pivot{0.5f};
     Vec2 sizeDelta;
+    Handle<Element> arranger;
 };
 
 }  // namespace engine

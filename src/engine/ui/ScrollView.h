@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class CanvasGroup;
+
 /// A window onto a larger child, which a drag anywhere inside moves. The game may move `content` too: whatever lies
 /// past an end springs back.
 class ScrollView : public RectMask {
@@ -11,7 +13,7 @@ public:
     void Describe(Fields& fields) override;
 
     /// Ends the glide that follows a drag.
-    void StopMovement() { velocity = {}; }
+    void StopMovement() { velocity = 0; }
     /// 0 for a view that scrolls sideways, 1 for one that scrolls up and down.
     int Axis() const { return horizontal ? 0 : 1; }
 
@@ -28,6 +30,9 @@ private:
     void Drag(Vec2 screenPoint);
     void EndDrag() { dragging = false; }
 
+    bool IsHidden();
+    /// Where a point of the screen lies on the axis of scrolling.
+    float Along(Vec2 screenPoint) const;
     float Offset() const { return content->AnchoredPosition()[Axis()]; }
     void SetOffset(float offset);
     /// How far `offset` lies past the nearer end, with its sign.
@@ -40,6 +45,7 @@ private:
     bool dragging = false;
     /// The content's revision when it was last found at rest.
     uint32_t restingRevision = 0;
+    Handle<CanvasGroup> hiddenBy;
 };
 
 }  // namespace engine

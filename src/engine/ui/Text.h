@@ -11,7 +11,7 @@ namespace engine {
 /// when they are drawn or measured.
 class Text : public Graphic {
 public:
-    Text();
+    Text() { raycastTarget = false; }
     void Describe(Fields& fields) override;
 
     const std::string& GetText() const { return text; }

@@ -19,6 +19,7 @@ std::string Preamble(const Variant& variant) {
     define("BLENDED", variant.blended);
     define("FIELD", variant.field);
     define("ADDITIVE_FLAG", FlatBatch::additiveFlag);
+    define("GREY_FLAG", FlatBatch::greyFlag);
     return text;
 }
 

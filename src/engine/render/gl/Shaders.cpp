@@ -174,7 +174,7 @@ out vec2 vUv;
 out vec4 vColor;
 flat out vec4 vOutline;
 flat out vec3 vField;
-flat out float vPicture, vCoverage;
+flat out float vPicture, vCoverage, vGrey;
 
 void main() {
     vec4 world = vec4(position, 1.0);
@@ -185,7 +185,8 @@ void main() {
     vField = fieldAndMode.xyz;
     int mode = int(fieldAndMode.w * 255.0 + 0.5);
     vPicture = float(mode % ADDITIVE_FLAG);
-    vCoverage = mode >= ADDITIVE_FLAG ? 0.0 : 1.0;
+    vCoverage = (mode & ADDITIVE_FLAG) != 0 ? 0.0 : 1.0;
+    vGrey = (mode & GREY_FLAG) != 0 ? 1.0 : 0.0;
 }
 )",
     R"(
@@ -193,7 +194,7 @@ in vec2 vUv;
 in vec4 vColor;
 flat in vec4 vOutline;
 flat in vec3 vField;
-flat in float vPicture, vCoverage;
+flat in float vPicture, vCoverage, vGrey;
 out vec4 pixel;
 
 // vPicture is the same all over a triangle, so derivatives hold inside these branches.
@@ -221,6 +222,7 @@ void main() {
     vec2 inside = clamp((texel.a - vField.xy) / ramp + 0.5, 0.0, 1.0);
     if (vField.x > 0.0) color = mix(vOutline * inside.y, vec4(vColor.rgb, 1.0), inside.x);
 #endif
+    color.rgb = mix(color.rgb, dot(color.rgb, vec3(0.3, 0.59, 0.11)) * vec3(0.94, 1.0, 1.16), vGrey);
     pixel = vec4(color.rgb, color.a * vCoverage) * vColor.a;
 }
 )"};

@@ -27,8 +27,6 @@ struct TextFormat {
     /// In ems: from baseline to baseline, and added between letters.
     float lineSpacing = 1.2f;
     float letterSpacing = 0;
-
-    bool operator==(const TextFormat&) const = default;
 };
 
 /// What lies behind the letters. Lengths are in ems, so they shrink with the text.
@@ -74,7 +72,8 @@ private:
 
     struct Coat;
 
-    void Shape(std::string_view text);
+    /// Takes from `text` up to the tag that closes `color`.
+    void ShapeUntilClosed(std::string_view& text, std::optional<Color> color);
     void AppendRun(std::string_view run, std::optional<Color> color);
     /// False when a word had to be cut.
     bool BreakLines(float widest);
