@@ -9,6 +9,7 @@
 #include "bake/mesh/Glb.h"
 #include "bake/mesh/Models.h"
 #include "bake/mesh/Shapes.h"
+#include "support/EngineTest.h"
 
 namespace bake {
 namespace {
@@ -143,9 +144,12 @@ struct Baked {
     size_t stockTriangles = 0;
 };
 
+std::filesystem::path BakedAssets() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+}
+
 TEST(BakedCars, KeepTheirNodesTheirSlotsAndTheirBudgets) {
-    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets/models/cars";
-    const std::vector<std::filesystem::path> files = FilesBelow(folder, ".glb");
+    const std::vector<std::filesystem::path> files = FilesBelow(BakedAssets() / "models/cars", ".glb");
     ASSERT_FALSE(files.empty());
     for (const std::filesystem::path& path : files) {
         SCOPED_TRACE(path.string());
@@ -165,6 +169,21 @@ TEST(BakedCars, KeepTheirNodesTheirSlotsAndTheirBudgets) {
         const char* wheel = isMotorcycle ? "Skeleton/Frame/Front" : "Wheels/SteerFL/FL";
         EXPECT_THAT(car.slots[wheel + std::string("/Holder/Wheel/Rim")], ElementsAre("rim", "tyre"));
     }
+}
+
+class CarInAScene : public engine::EngineTest {
+protected:
+    CarInAScene() : EngineTest(BakedAssets()) {}
+};
+
+TEST_F(CarInAScene, HasEachWheelOnItsOwnSideAndFacingOutwards) {
+    OpenScene("[{name: Car, model: cars/pebble}]");
+    for (const auto& [name, side] : {std::pair("FL", -1.0f), {"FR", 1.0f}, {"RL", -1.0f}, {"RR", 1.0f}}) {
+        const engine::Transform& holder = *Named(name)->transform->Find("Holder");
+        EXPECT_GT(holder.Position().x * side, 0.5f) << name;
+        EXPECT_NEAR(holder.Right().x, side, 1e-4f) << name;
+    }
+    EXPECT_NEAR(Named("ExhaustL")->transform->Forward().z, -1, 1e-4f);
 }
 
 }  // namespace

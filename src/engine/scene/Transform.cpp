@@ -33,7 +33,7 @@ void Transform::Describe(Fields& fields) {
 }
 
 void Transform::OnLoaded() {
-    SetLocalEulerAngles(localEuler);
+    SetLocalEulerAngles(LocalEulerAngles());
 }
 
 void Transform::Touch() {

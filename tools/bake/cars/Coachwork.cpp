@@ -33,11 +33,11 @@ void BakeShading(Mesh& mesh, const engine::Bounds& hull, float roof) {
         for (Vertex& corner : triangle.corners) {
             const float y = corner.position.y;
             if (triangle.material == "glass") {
-                Darken(corner, glm::mix(0.55f, 1.0f, engine::InverseLerp(hull.max.y - 0.15f, roof, y)));
+                Darken(corner, glm::mix(0.72f, 1.0f, engine::InverseLerp(hull.max.y - 0.15f, roof, y)));
                 continue;
             }
             const float height = glm::smoothstep(hull.min.y - 0.1f, glm::mix(hull.min.y, hull.max.y, 0.6f), y);
-            Darken(corner, glm::mix(0.72f, 1.0f, height) * (1 - 0.3f * engine::Clamp01(-corner.normal.y)));
+            Darken(corner, glm::mix(0.85f, 1.0f, height) * (1 - 0.2f * engine::Clamp01(-corner.normal.y)));
         }
     }
 }
