@@ -134,6 +134,7 @@ Mesh Shape(const Form& form, const Paints& paints) {
         return Turned(std::array{Vec2(radius, 0), Vec2(radius * form.taper.x, height)}, form, paints);
     }
     if (!form.lathe.empty()) return Turned(form.lathe, form, paints);
+    if (!form.prism.empty() && form.depth == 0) return Colored(Polygon(form.prism), paints.color);
     if (!form.prism.empty()) {
         return TwoToned(Extrude(form.prism, form.depth), paints, [](Vec3 normal) { return std::abs(normal.z) < 0.5f; });
     }
