@@ -21,7 +21,8 @@ protected:
         ASSERT_THAT(bundle->TemplateNames(), testing::Not(testing::IsEmpty()));
         for (const std::string& name : bundle->TemplateNames()) {
             SCOPED_TRACE(name);
-            OpenScene(fmt::format("- {{name: Eye, tag: MainCamera, rotation: {}, components: {{Camera: {{}}}}}}", rotation));
+            OpenScene(
+                fmt::format("- {{name: Eye, tag: MainCamera, rotation: {}, components: {{Camera: {{}}}}}}", rotation));
             Instantiate(bundle->Load(name));
             look();
         }
