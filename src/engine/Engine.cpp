@@ -3,12 +3,14 @@
 #include "engine/assets/Files.h"
 #include "engine/audio/Mixer.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/routines/Scheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
+#include "engine/tween/Tweener.h"
 #include "engine/ui/Canvases.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Touches.h"
@@ -55,11 +57,14 @@ void Engine::Step() {
 
     while (time.BeginFixedStep()) {
         world.RunFixedUpdates();
+        Physics::Step();
     }
+    Physics::Interpolate();
 
     world.RunUpdates();
     scheduler.ResumeRoutines();
     scheduler.RunDelayedCalls();
+    Service<Tweener>().RunPass();
 
     world.RunLateUpdates();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/Math.h"
+#include "engine/physics/Geometry.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -22,19 +22,13 @@ public:
     Bounds WorldBounds() const;
 
 protected:
-    /// A box whose faces are pushed out by `radius`: with no extents, a sphere.
-    struct Form {
-        Vec3 halfExtents;
-        float radius = 0;
-        bool operator==(const Form&) const = default;
-    };
-
     void Reshape() { ++shapeRevision; }
 
 private:
-    friend class Volume;
+    friend class ColliderVolume;
 
-    virtual Form FormAt(Vec3 worldScale) const = 0;
+    PlacedForm Placed() const;
+    virtual ColliderForm FormAt(Vec3 worldScale) const = 0;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -51,7 +45,7 @@ public:
     void SetSize(Vec3 value);
 
 private:
-    Form FormAt(Vec3 worldScale) const override;
+    ColliderForm FormAt(Vec3 worldScale) const override;
 
     Vec3 size{1};
 };
@@ -65,7 +59,7 @@ public:
     void SetRadius(float value);
 
 private:
-    Form FormAt(Vec3 worldScale) const override;
+    ColliderForm FormAt(Vec3 worldScale) const override;
 
     float radius = 0.5f;
 };

@@ -8,12 +8,11 @@
 
 namespace engine {
 
-/// Plays named clips of curves on objects. The first state plays whenever it is enabled.
+/// Plays named clips of curves on objects. It begins in the first state, and goes back to it when it is disabled.
 /// What a state does not drive goes back to how it was before the animator first touched it.
 class Animator : public Component {
 public:
     void Describe(Fields& fields) override;
-    void OnLoaded() override;
 
     /// Starts the state, also the one that is playing, at a fraction of its length. Throws when there is none such.
     void Play(std::string_view state, float normalizedTime = 0);
@@ -40,25 +39,25 @@ public:
 private:
     /// One property of one object that some state drives.
     struct Channel {
-        Handle<GameObject> object;
-        Animated property;
+        AnimatedValue target;
         /// By state; null where the state leaves it alone.
         std::vector<const AnimatorTrack*> tracks;
-        Handle<Component> holder;
         float rest = 0;
         float value = 0;
         float fadeFrom = 0;
         bool driven = false;
     };
 
+    void Awake() override;
     void OnDisable() override;
     void Update() override;
 
     std::optional<size_t> FindState(std::string_view name) const;
     size_t RequireState(std::string_view name) const;
+    Channel& ChannelOf(GameObject& object, Animated property);
     void Enter(size_t state, float fadeSeconds, float normalizedTime);
     void TakeTransition();
-    void RaiseEvents(double from, double to, bool includeStart);
+    void RaiseEvents(double from, double to);
     void Pose();
 
     std::vector<AnimatorState> states;
@@ -66,14 +65,14 @@ private:
     std::map<std::string, float, std::less<>> parameters;
 
     std::vector<Channel> channels;
-    std::vector<float> lengths;
     size_t current = 0;
-    /// Counts the changes of state, so that one made by an event is noticed.
+    /// Counts the changes of state, so that one made by an event is noticed. Disabling makes one too.
     uint32_t entries = 0;
     double time = 0;
+    float length = 0;
     float fadeLength = 0;
     float fadeTime = 0;
-    bool justEntered = true;
+    bool justEntered = false;
 };
 
 }  // namespace engine

@@ -7,14 +7,10 @@
 
 #include "engine/assets/Calls.h"
 #include "engine/math/Curve.h"
-#include "engine/scene/GameObject.h"
+#include "engine/tween/AnimatedValue.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
-
-/// One number of an object that a curve can drive. Poses are local; a rectangle's x and y are its anchored position.
-enum class Animated { x, y, z, rotationX, rotationY, rotationZ, scale, scaleX, scaleY, scaleZ, alpha, fill, active };
-inline constexpr size_t animatedCount = static_cast<size_t>(Animated::active) + 1;
 
 /// The curves of one object in one state.
 struct AnimatorTrack {

@@ -18,7 +18,7 @@ enum class Loop {
     Restart,
     /// Every second lap is the first one played backwards.
     Yoyo,
-    /// Each lap starts where the last one ended.
+    /// Each lap starts where the last one ended. A sequence takes it as `Restart`.
     Incremental,
 };
 
@@ -130,14 +130,14 @@ T Blend(const T& from, const T& to, double amount) {
 /// This and all other factories throw when the target is empty.
 Tween Delay(Target target, float seconds);
 
-/// The writer of a tween that was just made.
-Writer& WriterOf(Tween tween);
+/// Null for a tween that has ended, as one on a destroyed target has from the start.
+Writer* WriterOf(Tween tween);
 
 /// The form that all others are made of: calls `write(Progress)` at each pass.
 template <class Write>
 Tween Custom(Target target, float seconds, Write write) {
     const Tween tween = Delay(target, seconds);
-    WriterOf(tween).Set(std::move(write));
+    if (Writer* writer = WriterOf(tween)) writer->Set(std::move(write));
     return tween;
 }
 
