@@ -92,10 +92,14 @@ in vec2 vUv;
 in vec3 vLight, vNormal, vToEye;
 out vec4 pixel;
 
-// The sky above a horizon that is sharp on a smooth surface, and the ground below it.
-vec3 Surroundings(float height) {
-    float sharpness = 1.5 + 14.0 * smoothness * smoothness;
-    return mix(ambientGround * 0.45, SkyColor(height * 0.5), Saturate(height * sharpness + 0.5));
+// A sky with slanting bands of cloud, which slide over a car as it turns, above a horizon that is sharp on a smooth
+// surface. The horizon is lowered, or from a raised camera the flanks would show nothing but ground.
+vec3 Surroundings(vec3 direction) {
+    float height = direction.y + 0.25;
+    float sharpness = 1.5 + 10.0 * smoothness * smoothness;
+    float band = abs(fract(dot(direction, vec3(0.85, 0.55, 0.6))) - 0.5);
+    vec3 sky = mix(SkyColor(height * 0.5), horizon + sun * 0.8, Saturate((0.17 - band) * sharpness * 1.5));
+    return mix(ambientGround * 0.4, sky, Saturate(height * sharpness + 0.5));
 }
 
 // A hot spot inside a wide sheen.
@@ -114,11 +118,11 @@ vec4 Gloss(vec4 base) {
     float grazing = 1.0 - Saturate(abs(facing));
     grazing *= grazing * grazing;
 
-    vec3 around = Surroundings(bounce.y);
+    vec3 around = Surroundings(bounce);
     vec3 body = base.rgb * vLight * mix(vec3(1.0), 0.45 + around, metallic * 0.8);
-    float mirror = smoothness * smoothness * (0.12 + 0.55 * grazing);
+    float mirror = smoothness * smoothness * (0.17 + 0.5 * grazing);
     vec3 glint = sun * Highlight(dot(bounce, towardsSun)) * mix(vec3(1.5), 0.8 + base.rgb, metallic);
-    return vec4(mix(body, around, mirror) + glint, mix(base.a, 1.0, mirror));
+    return vec4(body * (1.0 - 0.6 * mirror) + around * mirror + glint, mix(base.a, 1.0, mirror));
 }
 
 void main() {

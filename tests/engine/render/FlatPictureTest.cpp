@@ -1,0 +1,100 @@
+#include "PictureTest.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+namespace {
+
+class Sketch : public ScreenFlat {
+public:
+    explicit Sketch(std::function<void(FlatBatch&)> draw, int order = 0) : draw(std::move(draw)), order(order) {
+        SetDrawn(true);
+    }
+    int DrawOrder() const override { return order; }
+    void Draw(FlatBatch& batch) override { draw(batch); }
+
+private:
+    std::function<void(FlatBatch&)> draw;
+    int order;
+};
+
+void AddRect(FlatBatch& batch, const FlatStyle& style, Rect rect, Color color = {}, const Sprite* sprite = nullptr) {
+    const auto corner = [&](Vec2 fraction) {
+        return FlatVertex{{rect.min + rect.Size() * fraction, 0}, sprite ? sprite->Uv(fraction) : fraction, color};
+    };
+    batch.SetStyle(style);
+    batch.AddQuad({corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
+}
+
+using FlatPicture = PictureTest;
+constexpr Rect wholeScreen{{0, 0}, {100, 100}};
+
+TEST_F(FlatPicture, ASpriteStandsUprightAndAClipCutsItWithoutSquashing) {
+    const Color32 red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255};
+    Mount("atlases/ui.png", EncodePng({{1, 6}, {blue, red, red, red, green, green}}));
+    Mount("atlases/ui.json", R"({"sprites": {"flag": {"rect": [0, 2, 1, 4], "pixelsPerUnit": 2}}})");
+    const Handle<Sprite> flag = Resources::Load<Sprite>("ui/flag");
+    EXPECT_EQ(flag->size, Vec2(0.5f, 2));
+
+    const Sketch sketch([&](FlatBatch& batch) {
+        AddRect(batch, {.texture = flag->texture.Get(), .clip = Rect{{20, 30}, {60, 200}}}, wholeScreen, {}, flag.Get());
+    });
+    const Bitmap picture = Picture();
+    EXPECT_THAT(picture.At({20, 30}), IsColor(0, 255, 0));
+    EXPECT_THAT(picture.At({59, 63}), IsColor(255, 0, 0));
+    EXPECT_THAT(picture.At({59, 99}), IsColor(255, 0, 0));
+    for (IVec2 outside : {IVec2(19, 50), IVec2(60, 50), IVec2(40, 29)}) {
+        EXPECT_THAT(picture.At(outside), IsColor(0, 0, 0));
+    }
+}
+
+TEST_F(FlatPicture, TexturesAndBlendModesShareADrawCallUntilThereAreTooMany) {
+    std::vector<Handle<Texture>> textures;
+    for (uint8_t i = 0; i <= FlatBatch::texturesPerRun; ++i) {
+        Mount(fmt::format("textures/{}.png", i), EncodePng({{1, 1}, {{static_cast<uint8_t>(50 + 40 * i), 0, 0}}}));
+        textures.push_back(Resources::Load<Texture>(std::to_string(i)));
+    }
+    int used = FlatBatch::texturesPerRun;
+    const Sketch glow([](FlatBatch& batch) { AddRect(batch, {.blend = BlendMode::Additive}, wholeScreen, {0, 1, 0, 0.5f}); },
+                      1);
+    const Sketch stripes([&](FlatBatch& batch) {
+        for (int i = 0; i < 10; ++i) AddRect(batch, {textures[i % used].Get()}, {{i * 10, 0}, {i * 10 + 10, 100}});
+    });
+    for (; used <= std::ssize(textures); ++used) {
+        const Bitmap picture = Picture();
+        for (int i = 0; i < 10; ++i) EXPECT_THAT(picture.At({i * 10 + 5, 50}), IsColor(50 + 40 * (i % used), 128, 0));
+        EXPECT_EQ(list.Statistics().drawCalls == 1, used == FlatBatch::texturesPerRun);
+    }
+}
+
+TEST_F(FlatPicture, ADistanceFieldHasCrispEdgesAndAnOutlineAndFollowsWrites) {
+    // The distance grows by 0.01 a pixel, from left to right.
+    std::vector<uint8_t> ramp(100);
+    for (int x = 0; x < 100; ++x) ramp[x] = static_cast<uint8_t>(std::lround((x + 0.5) * 2.55));
+    const std::unique_ptr<Texture> mask = Texture::MakeMask({100, 1});
+    const Sketch sketch([&](FlatBatch& batch) {
+        const DistanceField field{.outlineColor = {0, 0, 1}, .outlineWidth = 0.2f};
+        AddRect(batch, {.texture = mask.get(), .field = field}, wholeScreen, {1, 0, 0});
+    });
+    EXPECT_THAT(Picture().At({80, 50}), IsColor(0, 0, 0));
+
+    mask->WriteAlpha({0, 0}, {100, 1}, ramp);
+    const Bitmap picture = Picture();
+    EXPECT_THAT(picture.At({28, 50}), IsColor(0, 0, 0));
+    EXPECT_THAT(picture.At({31, 50}), IsColor(0, 0, 255));
+    EXPECT_THAT(picture.At({48, 50}), IsColor(0, 0, 255));
+    EXPECT_THAT(picture.At({51, 50}), IsColor(255, 0, 0));
+}
+
+TEST_F(FlatPicture, APictureThatIsDamagedInsideIsNamedOnceAndDrawnWhite) {
+    std::string png = EncodePng({{8, 8}, std::vector<Color32>(64, {255, 0, 0})});
+    png.replace(png.find("IDAT") + 4, 8, "nonsense");
+    Mount("textures/torn.png", png);
+    const Handle<Texture> torn = Resources::Load<Texture>("torn");
+    const Sketch sketch([&](FlatBatch& batch) { AddRect(batch, {torn.Get()}, wholeScreen); });
+    Picture();
+    EXPECT_THAT(Picture().At(middle), IsColor(255, 255, 255));
+    EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("textures/torn.png")));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,182 @@
+#include "PictureTest.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+namespace {
+
+using WorldPicture = PictureTest;
+
+TEST_F(WorldPicture, XIsRightYIsUpAndOnlyFrontsShowAlsoInAMirror) {
+    OpenStage("- {name: Model, model: card, position: [0, 4, 0]}\n" +
+              Card("Away", "position: [-6, 0, 0], rotation: [0, 180, 0]") +
+              Card("Mirrored", "position: [0, -6, 0], scale: [-1, 1, 1]"));
+    const Bitmap picture = Picture();
+    EXPECT_THAT(picture.At({65, 70}), IsColor(255, 255, 255));
+    EXPECT_THAT(picture.At({35, 70}), IsColor(0, 0, 0));
+    EXPECT_THAT(picture.At({65, 30}), IsColor(0, 0, 0));
+    EXPECT_THAT(picture.At({20, 50}), IsColor(0, 0, 0));
+    EXPECT_THAT(picture.At({50, 20}), IsColor(255, 255, 255));
+}
+
+TEST_F(WorldPicture, ScreenPointsAgreeWithThePictureAndLeadBack) {
+    OpenStage(Card("Dot", "position: [4, 3, 2], scale: 0.4"));
+    Named("Eye")->transform->SetEulerAngles({-10, 35, 20});
+    Named("Eye")->transform->SetLocalScale(Vec3(3));
+    const Vec3 dot(4, 3, 2);
+    for (bool orthographic : {false, true}) {
+        Camera::Main()->orthographic = orthographic;
+        const Vec3 point = Camera::Main()->WorldToScreenPoint(dot);
+        EXPECT_THAT(Picture().At(IVec2(point)), IsColor(255, 255, 255));
+        EXPECT_LT(glm::distance(Camera::Main()->ScreenToWorldPoint(point), dot), 1e-3f);
+        const Ray ray = Camera::Main()->ScreenPointToRay(point);
+        EXPECT_LT(glm::distance(Normalized(dot - ray.origin), ray.direction), 1e-3f);
+    }
+}
+
+TEST_F(WorldPicture, EachFogModeFadesByDepthAndWhatIsLostInItIsNotDrawn) {
+    OpenStage(Card("Card", "scale: 5") + R"(
+- {name: Air, components: {Atmosphere: {fog: true, fogColor: [0, 0, 1, 1], fogStart: 5, fogEnd: 25, fogDensity: 0.05}}})");
+    // At a depth of 10 there is left 15/20, exp(-0.5) and exp(-0.25).
+    const std::pair<FogMode, int> cases[] = {
+        {FogMode::Linear, 191}, {FogMode::Exponential, 155}, {FogMode::ExponentialSquared, 199}};
+    for (const auto& [mode, left] : cases) {
+        RenderSettings::Current().fogMode = mode;
+        Named("Card")->transform->SetPosition({0, 0, 0});
+        EXPECT_THAT(Picture().At(middle), IsColor(left, left, 255));
+        Named("Card")->transform->SetPosition({0, 0, 200});
+        Picture();
+        EXPECT_EQ(list.Statistics().drawCalls, 0);
+    }
+    Named("Air")->SetActive(false);
+    EXPECT_THAT(Picture().At(middle), IsColor(255, 255, 255));
+}
+
+TEST_F(WorldPicture, ASurfaceTakesTheSunAndTheAmbientLightOfItsMode) {
+    OpenStage(Card("Card", "scale: 5", "shader: Matte") + R"(
+- {name: Sun, rotation: [0, 60, 0], components: {Light: {color: [1, 0, 0, 1], intensity: 0.8}}}
+- name: Air
+  components:
+    Atmosphere: {ambientSkyColor: [0, 0, 0.6, 1], ambientEquatorColor: [0, 0.4, 0, 1], ambientIntensity: 0.5})");
+    EXPECT_THAT(Picture().At(middle), IsColor(102, 102, 0));
+    RenderSettings::Current().ambientMode = AmbientMode::Custom;
+    EXPECT_THAT(Picture().At(middle), IsColor(102, 51, 0));
+    RenderSettings::Current().ambientMode = AmbientMode::Flat;
+    Named<Light>("Sun")->SetEnabled(false);
+    EXPECT_THAT(Picture().At(middle), IsColor(0, 0, 153));
+}
+
+TEST_F(WorldPicture, TheSkyRisesFromTheHorizonBehindEverything) {
+    OpenStage(Card("Far", "position: [-450, 450, 890], scale: 90", "color: [0, 1, 0, 1]") + R"(
+- {name: Air, components: {Atmosphere: {skybox: {shader: Sky, color: [0, 0, 1, 1], color2: [1, 0, 0, 1]}}}})");
+    const Bitmap picture = Picture();
+    EXPECT_THAT(picture.At({50, 20}), IsColor(255, 0, 0));
+    EXPECT_THAT(picture.At({50, 99}), IsColor(0, 0, 255));
+    EXPECT_NEAR(picture.At({50, 58}).r, 128, 40);
+    EXPECT_THAT(picture.At({25, 75}), IsColor(0, 255, 0));
+}
+
+TEST_F(WorldPicture, ASecondCameraDrawsItsOwnLayersOverTheFirst) {
+    Mount("content/project.yaml", "{scenes: [Main], layers: [Default, Stage]}");
+    OpenScene(R"(
+- {name: Second, position: [0, 0, -10], components: {Camera: {depth: 1, clear: DepthOnly, cullingMask: [Stage]}}}
+- {name: First, position: [0, 0, -10], components: {Camera: {cullingMask: [Default]}}}
+)" + Card("Wall", "scale: 20", "color: [1, 0, 0, 1]") +
+              Card("Behind", "layer: Stage, position: [0, 0, 5]", "color: [0, 1, 0, 1]"));
+    EXPECT_THAT(Picture().At(middle), IsColor(0, 255, 0));
+    EXPECT_THAT(Picture().At({5, 5}), IsColor(255, 0, 0));
+    EXPECT_EQ(list.Statistics().drawCalls, 2);
+
+    Named<Camera>("Second")->clear = ClearMode::Nothing;
+    EXPECT_THAT(Picture().At(middle), IsColor(255, 0, 0));
+    Named<Camera>("Second")->clear = ClearMode::Color;
+    EXPECT_THAT(Picture().At({5, 5}), IsColor(0, 0, 0));
+
+    EXPECT_TRUE(Named<Renderer>("Behind")->IsVisible());
+    Named("Second")->SetActive(false);
+    EXPECT_FALSE(Named<Renderer>("Behind")->IsVisible());
+}
+
+TEST_F(WorldPicture, TransparentMeshesAndSpritesBlendFromTheBackAndHideBehindOpaqueOnes) {
+    Mount("atlases/fx.png", EncodePng({{1, 1}, {Color32()}}));
+    Mount("atlases/fx.json", R"({"sprites": {"white": {"rect": [0, 0, 1, 1]}}})");
+    OpenStage(Card("Near", "scale: 8", "blend: Alpha, color: [1, 0, 0, 0.5]") +
+              Card("Far", "position: [0, 0, 2], scale: 8", "blend: Alpha, color: [0, 0, 1, 0.5]") +
+              Card("Post", "position: [4, 0, -1]") + R"(
+- {name: Between, position: [0, 0, 1], components: {SpriteRenderer: {sprite: fx/white, size: 16, color: [0, 1, 0, 0.5]}}})");
+    EXPECT_THAT(Picture().At(middle), IsColor(128, 64, 32));
+    EXPECT_THAT(Picture().At({72, 50}), IsColor(255, 255, 255));
+
+    Named<Renderer>("Far")->sortingOrder = 1;
+    EXPECT_THAT(Picture().At(middle), IsColor(64, 32, 128));
+    Named<Renderer>("Far")->SharedMaterial()->blend = BlendMode::Additive;
+    EXPECT_THAT(Picture().At(middle), IsColor(128, 64, 128));
+}
+
+TEST_F(WorldPicture, AnOwnMaterialChangesOneRendererAndASharedOneChangesAll) {
+    OpenStage(R"(
+- {name: Left, position: [-4, 0, 0], components: {MeshRenderer: {mesh: card}}}
+- {name: Right, position: [4, 0, 0], components: {MeshRenderer: {mesh: "card#Card"}}})");
+    const Handle<Renderer> left = Named<Renderer>("Left");
+    left->OwnMaterial()->NamedColor("_Color") = {1, 0, 0};
+    Resources::Load<Material>("card")->color = {0, 0, 1};
+    EXPECT_THAT(Picture().At({30, 50}), IsColor(255, 0, 0));
+    EXPECT_THAT(Picture().At({70, 50}), IsColor(0, 0, 255));
+
+    left->SetSharedMaterials(left->SharedMaterials());
+    std::unique_ptr<Material> copy = left->SharedMaterial()->Clone();
+    Named<Renderer>("Right")->SetSharedMaterial(copy.get());
+    EXPECT_THAT(Picture().At({70, 50}), IsColor(255, 0, 0));
+    copy.reset();
+    EXPECT_THAT(Picture().At({70, 50}), IsColor(0, 0, 255));
+    EXPECT_THROW(left->OwnMaterial()->NamedColor("_Colour"), std::invalid_argument);
+}
+
+TEST_F(WorldPicture, PaintTakesItsSecondToneByVertexAlphaAndItsDecalOverBoth) {
+    ModelFixture roof;
+    roof.color = {255, 255, 255, 0};
+    Mount("models/roof.glb", roof.Encode());
+    Mount("textures/decal.png", EncodePng({{1, 1}, {{0, 255, 0, 128}}}));
+    Mount("content/materials/card.yaml", "{shader: Paint, color: [1, 0, 0, 1], color2: [0, 0, 1, 1], smoothness: 0}");
+    OpenStage(R"(
+- {name: Air, components: {Atmosphere: {ambientMode: Flat, ambientSkyColor: [1, 1, 1, 1]}}}
+- {name: Door, components: {MeshRenderer: {mesh: card}}}
+- {name: Roof, position: [0, 4, 0], components: {MeshRenderer: {mesh: roof}}})");
+    EXPECT_THAT(Picture().At(middle), IsColor(255, 0, 0));
+    EXPECT_THAT(Picture().At({50, 70}), IsColor(0, 0, 255));
+
+    Resources::Load<Material>("card")->NamedTexture("_Texture") = Resources::Load<Texture>("decal");
+    EXPECT_THAT(Picture().At(middle), IsColor(127, 128, 0));
+    EXPECT_THAT(Picture().At({50, 70}), IsColor(0, 128, 127));
+}
+
+TEST_F(WorldPicture, MergedSceneryLooksTheSameInFewerDrawCallsAndIsStillCulled) {
+    OpenStage(R"(
+- {name: Sun, rotation: [20, 30, 0], components: {Light: {intensity: 0.4}}}
+- name: Scenery
+  position: [1, 2, 0]
+  rotation: [0, 15, 0]
+  components: {StaticScenery: {chunkSize: 50}}
+  children:
+    - {model: card, position: [-9, 0, 0], repeat: {count: 4, step: [3, 0, 0]}}
+    - {model: card, position: [0, -6, 0], rotation: [0, 30, 0], scale: [-2, 1, 1]}
+    - {model: card, position: [0, 4, 0], active: false}
+    - {model: card, position: [500, 0, 0]})");
+    Resources::Load<Material>("card")->shader = Shader::Matte;
+    const Bitmap apart = Picture();
+    EXPECT_EQ(list.Statistics().drawCalls, 5);
+    Step();
+    EXPECT_TRUE(Picture().pixels == apart.pixels);
+    EXPECT_EQ(list.Statistics().drawCalls, 1);
+    EXPECT_EQ(list.Statistics().triangles, 10);
+}
+
+TEST_F(WorldPicture, AStillHasSmoothEdges) {
+    OpenStage(Card("Card", "scale: 5, rotation: [0, 0, 20]"));
+    const auto isGrey = [](Color32 pixel) { return pixel.r > 0 && pixel.r < 255; };
+    EXPECT_EQ(std::ranges::count_if(Picture().pixels, isGrey), 0);
+    EXPECT_GT(std::ranges::count_if(Picture(Graphics::samplesForStills).pixels, isGrey), 100);
+}
+
+}  // namespace
+}  // namespace engine
