@@ -36,7 +36,8 @@ TEST_F(FlatPicture, ASpriteStandsUprightAndAClipCutsItWithoutSquashing) {
     EXPECT_EQ(flag->size, Vec2(0.5f, 2));
 
     const Sketch sketch([&](FlatBatch& batch) {
-        AddRect(batch, {.texture = flag->texture.Get(), .clip = Rect{{20, 30}, {60, 200}}}, wholeScreen, {}, flag.Get());
+        AddRect(batch, {.texture = flag->texture.Get(), .clip = Rect{{20, 30}, {60, 200}}}, wholeScreen, {},
+                flag.Get());
     });
     const Bitmap picture = Picture();
     EXPECT_THAT(picture.At({20, 30}), IsColor(0, 255, 0));
@@ -54,8 +55,11 @@ TEST_F(FlatPicture, TexturesAndBlendModesShareADrawCallUntilThereAreTooMany) {
         textures.push_back(Resources::Load<Texture>(std::to_string(i)));
     }
     int used = FlatBatch::texturesPerRun;
-    const Sketch glow([](FlatBatch& batch) { AddRect(batch, {.blend = BlendMode::Additive}, wholeScreen, {0, 1, 0, 0.5f}); },
-                      1);
+    const Sketch glow(
+        [](FlatBatch& batch) {
+            AddRect(batch, {.blend = BlendMode::Additive}, wholeScreen, {0, 1, 0, 0.5f});
+        },
+        1);
     const Sketch stripes([&](FlatBatch& batch) {
         for (int i = 0; i < 10; ++i) AddRect(batch, {textures[i % used].Get()}, {{i * 10, 0}, {i * 10 + 10, 100}});
     });

@@ -50,7 +50,8 @@ TEST_F(Loading, AModelThatContradictsItselfIsNamed) {
 TEST_F(Loading, AModelCutAnywhereIsNamedAndNoChangedByteCrashes) {
     const std::string whole = ModelFixture().Encode();
     for (size_t at = 0; at < whole.size(); ++at) {
-        EXPECT_THAT([&] { ReadGlb(whole.substr(0, at), "cut.glb"); }, ThrowsMessage<ContentError>(HasSubstr("cut.glb")));
+        EXPECT_THAT([&] { ReadGlb(whole.substr(0, at), "cut.glb"); },
+                    ThrowsMessage<ContentError>(HasSubstr("cut.glb")));
         for (char byte : {'9', '-', '\xff'}) {
             std::string changed = whole;
             changed[at] = byte;

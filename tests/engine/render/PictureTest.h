@@ -48,8 +48,9 @@ protected:
     }
 
     static std::string Card(std::string_view name, std::string_view placing, std::string_view material = "") {
-        return fmt::format("- {{name: {}, {}, components: {{MeshRenderer: {{mesh: card, material: {{base: card, {}}}}}}}}}\n",
-                           name, placing, material);
+        return fmt::format(
+            "- {{name: {}, {}, components: {{MeshRenderer: {{mesh: card, material: {{base: card, {}}}}}}}}}\n", name,
+            placing, material);
     }
 
     Bitmap Picture(int samples = 0) {
