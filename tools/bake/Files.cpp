@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -39,10 +38,10 @@ fs::path BakedPath(const fs::path& source, const fs::path& from, const fs::path&
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
+    std::string bytes(stream ? fs::file_size(file) : 0, '\0');
+    stream.read(bytes.data(), std::ssize(bytes));
     if (!stream) throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return std::move(bytes).str();
+    return bytes;
 }
 
 void WriteFile(const fs::path& file, std::string_view bytes) {

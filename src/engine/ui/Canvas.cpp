@@ -106,7 +106,7 @@ void Canvas::FitToScreen() {
     if (space != CanvasSpace::Screen) return;
     const Vec2 screen = glm::max(Screen::Size(), 1);
     const Handle<CanvasScaler> scaler = GetComponent<CanvasScaler>();
-    const float width = scaler ? scaler->ReferenceResolution().x : screen.x;
+    const float width = scaler ? scaler->WidthOn(screen) : screen.x;
     const Handle<Transform> parent = transform->Parent();
 
     RectTransform& rectangle = Rectangle();
@@ -160,13 +160,17 @@ void Canvas::Draw(FlatBatch& batch, const View& view) {
 }
 
 void CanvasScaler::Describe(Fields& fields) {
-    fields("referenceResolution", referenceResolution);
+    fields("referenceResolution", referenceResolution)("minHeight", minHeight);
     fields.Check(referenceResolution.x > 0, "the reference width must be above 0");
 }
 
 void CanvasScaler::SetReferenceResolution(Vec2 resolution) {
     referenceResolution = resolution;
     Apply();
+}
+
+float CanvasScaler::WidthOn(Vec2 screen) const {
+    return std::max(referenceResolution.x, minHeight * screen.x / screen.y);
 }
 
 void CanvasScaler::Apply() {

@@ -43,12 +43,16 @@ public:
     Vec2 ReferenceResolution() const { return referenceResolution; }
     /// All sizes below follow at once.
     void SetReferenceResolution(Vec2 resolution);
+    /// The canvas's width in units on a screen of that size.
+    float WidthOn(Vec2 screen) const;
 
 private:
     void Awake() override { Apply(); }
     void Apply();
 
     Vec2 referenceResolution{800, 1733};
+    /// On a squat screen the canvas grows wider than the reference, to stay this high.
+    float minHeight = 0;
 };
 
 }  // namespace engine
