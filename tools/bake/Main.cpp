@@ -8,12 +8,13 @@
 #include "bake/Runner.h"
 #include "bake/mesh/Models.h"
 #include "bake/pictures/Pictures.h"
+#include "bake/sounds/Sounds.h"
 
 namespace {
 
 /// The slowest kinds come first, so that no core is left with a long job at the end.
 constexpr bake::Planner planners[] = {
-    bake::PlanAtlases, bake::PlanTextures, bake::PlanModels, bake::PlanBundles, bake::PlanFonts, bake::PlanContent,
+    bake::PlanAtlases, bake::PlanSounds, bake::PlanTextures, bake::PlanModels, bake::PlanBundles, bake::PlanFonts, bake::PlanContent,
 };
 
 bake::Report Bake(const bake::Folders& folders) {
