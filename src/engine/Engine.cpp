@@ -5,6 +5,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
+#include "engine/render/rig/CameraRig.h"
 #include "engine/routines/Scheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
@@ -67,6 +68,7 @@ void Engine::Step() {
     Service<Tweener>().RunPass();
 
     world.RunLateUpdates();
+    Service<CameraRig>().Advance();
 
     scheduler.ResumeAtEndOfFrame();
     Service<Layouts>().Update();

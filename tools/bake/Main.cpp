@@ -14,7 +14,8 @@ namespace {
 
 /// The slowest kinds come first, so that no core is left with a long job at the end.
 constexpr bake::Planner planners[] = {
-    bake::PlanAtlases, bake::PlanSounds, bake::PlanTextures, bake::PlanModels, bake::PlanBundles, bake::PlanFonts, bake::PlanContent,
+    bake::PlanAtlases, bake::PlanSounds, bake::PlanTextures, bake::PlanModels,
+    bake::PlanBundles, bake::PlanFonts,  bake::PlanContent,
 };
 
 bake::Report Bake(const bake::Folders& folders) {

@@ -138,7 +138,7 @@ private:
 void Instrument::Describe(engine::Fields& fields) {
     fields("wave", wave)("partials", partials)("bend", bend)("vibrato", vibrato)("wobble", wobble)("flutter", flutter);
     fields("cylinders", cylinders)("pulseRise", pulseRise)("roughness", roughness)("rasp", rasp)("filters", filters);
-    fields("attack", attack)("decay", decay)("release", release)("envelope", envelope);
+    fields("attack", attack)("decay", decay)("release", release);
     fields.Check(attack > 0 && release > 0 && pulseRise > 0, "attack, release and pulseRise must be above 0");
     fields.Check(!cylinders.empty(), "needs at least one cylinder");
 }
@@ -149,7 +149,6 @@ Signal Instrument::Play(float hertz, float seconds, RandomStream& random) const 
         const float time = SecondsAt(i);
         signal[i] *= glm::smoothstep(0.0f, attack, time) * (1 - glm::smoothstep(seconds, seconds + release, time));
         if (decay > 0) signal[i] *= std::pow(levelAfterDecay, time / decay);
-        if (!envelope.Keys().empty()) signal[i] *= envelope.Evaluate(time);
     }
     return signal;
 }

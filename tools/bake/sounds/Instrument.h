@@ -42,8 +42,6 @@ struct Instrument {
     /// The seconds in which the note falls by 40 decibels; higher partials fall sooner. 0 sustains.
     float decay = 0;
     float release = 0.03f;
-    /// A further factor, by seconds; empty means 1.
-    engine::Curve envelope;
 };
 
 }  // namespace bake
