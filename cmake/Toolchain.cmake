@@ -32,10 +32,11 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-# Gives `target` every .cpp below the named folders, and the shared precompiled header.
+# Gives `target` every .cpp below the named folders but a program's Main.cpp, and the shared precompiled header.
 function(tarnline_sources target)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
     target_sources(${target} PRIVATE ${sources})
     target_link_libraries(${target} PRIVATE common)
     target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)

@@ -1,8 +1,6 @@
 #include "engine/platform/Window.h"
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include "engine/platform/Input.h"
@@ -90,12 +88,16 @@ Window::Video::~Video() {
 }
 
 Window::Window(const WindowSetup& setup)
-    : setup(setup),
-      video(setup.offScreen),
+    : video(setup.offScreen),
       surface(nullptr, SDL_DestroyWindow),
       context(nullptr, SDL_GL_DeleteContext) {
+    constexpr int centred = SDL_WINDOWPOS_CENTERED;
+    constexpr Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    const IVec2 size = setup.size.value_or(setup.offScreen ? Screen::defaultSize : SizeThatFitsTheDesktop());
+
     AskForGles3();
-    CreateSurface(setup.size.value_or(setup.offScreen ? Screen::defaultSize : SizeThatFitsTheDesktop()));
+    surface.reset(SDL_CreateWindow(setup.title.c_str(), centred, centred, size.x, size.y, flags));
+    if (!surface) FailForGles3();
     context.reset(SDL_GL_CreateContext(surface.get()));
     if (!context) FailForGles3();
     if (setup.offScreen) return;
@@ -108,15 +110,6 @@ Window::Window(const WindowSetup& setup)
 
 Window::~Window() = default;
 
-void Window::CreateSurface(IVec2 size) {
-    constexpr int centred = SDL_WINDOWPOS_CENTERED;
-    constexpr Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    SDL_Window* created = SDL_CreateWindow(setup.title.c_str(), centred, centred, size.x, size.y, flags);
-    if (!created) FailForGles3();
-    if (context) SDL_GL_MakeCurrent(created, context.get());
-    surface.reset(created);
-}
-
 IVec2 Window::Size() const {
     IVec2 size;
     SDL_GL_GetDrawableSize(surface.get(), &size.x, &size.y);
@@ -124,16 +117,14 @@ IVec2 Window::Size() const {
 }
 
 void Window::Resize(IVec2 size) {
-    if (!setup.offScreen) {
-        SDL_SetWindowSize(surface.get(), size.x, size.y);
-    } else if (size != Size()) {
-        // An off-screen buffer keeps the size that it was made with.
-        CreateSurface(size);
-    }
+    SDL_SetWindowSize(surface.get(), size.x, size.y);
 }
 
-void Window::PumpEvents() {
-    for (SDL_Event event; SDL_PollEvent(&event);) OnEvent(event);
+void Window::PumpEvents(Touches touches) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        OnLifeEvent(event);
+        if (touches == Touches::Heard) OnInputEvent(event);
+    }
     Screen::SetSize(Size());
 }
 
@@ -141,13 +132,20 @@ void Window::WaitForEvent() const {
     SDL_WaitEvent(nullptr);
 }
 
-void Window::OnEvent(const SDL_Event& event) {
+void Window::OnLifeEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING: closing = true; break;
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERFOREGROUND: minimized = event.type == SDL_APP_WILLENTERBACKGROUND; break;
         case SDL_WINDOWEVENT: OnWindowEvent(event); break;
+        default:
+            break;
+    }
+}
+
+void Window::OnInputEvent(const SDL_Event& event) {
+    switch (event.type) {
         case SDL_MOUSEMOTION:
             if (!finger) Input::MoveTo(ToPixels(event.motion.x, event.motion.y));
             break;
@@ -206,29 +204,6 @@ Vec2 Window::ToPixels(int x, int y) const {
 
 void Window::Present() {
     SDL_GL_SwapWindow(surface.get());
-}
-
-void Window::Finish() const {
-    glFinish();
-}
-
-void Window::SavePicture(const std::filesystem::path& file) const {
-    const IVec2 size = Size();
-    std::vector<uint32_t> pixels(size_t(size.x) * size_t(size.y));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-
-    const auto row = [&](int y) { return pixels.begin() + ptrdiff_t(y) * size.x; };
-    for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
-
-    // The format has no alpha, since a display would not show it either.
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, size.x * int(sizeof(uint32_t)),
-                                           SDL_PIXELFORMAT_XBGR8888),
-        SDL_FreeSurface);
-    if (!picture || IMG_SavePNG(picture.get(), file.c_str()) != 0) {
-        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
-    }
 }
 
 }  // namespace engine

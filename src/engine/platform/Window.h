@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -28,9 +27,11 @@ struct WindowSetup {
 };
 
 /// Where pictures go and touches come from. Its OpenGL ES 3 context is current for as long as it lives, with depth and
-/// stencil in framebuffer 0. It must outlive an engine that has drawn.
+/// stencil in framebuffer 0.
 class Window {
 public:
+    enum class Touches { Heard, Ignored };
+
     /// Throws a `DisplayError`.
     explicit Window(const WindowSetup& setup);
     Window(const Window&) = delete;
@@ -39,10 +40,11 @@ public:
 
     /// In pixels, of which a dense display has more than the window has points.
     IVec2 Size() const;
+    /// Off screen, the buffer keeps the size that it was made with.
     void Resize(IVec2 size);
 
     /// Hands touches and keys to `Input`, and the size to `Screen`. An engine must be running.
-    void PumpEvents();
+    void PumpEvents(Touches touches = Touches::Heard);
     /// Sleeps until there is something to pump.
     void WaitForEvent() const;
     bool IsClosing() const { return closing; }
@@ -51,10 +53,6 @@ public:
 
     /// Shows what was drawn.
     void Present();
-    /// Returns when all that was drawn is in the framebuffer.
-    void Finish() const;
-    /// Writes what was drawn, and not yet presented, as a PNG. Throws when it cannot.
-    void SavePicture(const std::filesystem::path& file) const;
 
 private:
     /// Keeps SDL's video running.
@@ -63,13 +61,12 @@ private:
         ~Video();
     };
 
-    void CreateSurface(IVec2 size);
-    void OnEvent(const SDL_Event& event);
+    void OnLifeEvent(const SDL_Event& event);
     void OnWindowEvent(const SDL_Event& event);
+    void OnInputEvent(const SDL_Event& event);
     void OnFinger(const SDL_Event& event);
     Vec2 ToPixels(int x, int y) const;
 
-    WindowSetup setup;
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> surface;
     std::unique_ptr<void, void (*)(void*)> context;

@@ -27,13 +27,13 @@ public:
     static void SetInt(std::string_view key, int value) { Set(key, value); }
     static void SetFloat(std::string_view key, float value) { Set(key, value); }
     static void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+    static void Set(std::string_view key, StoredValue value);
     static void DeleteKey(std::string_view key) { Set(key, {}); }
     static void DeleteAll();
 
 private:
     friend class Engine;
 
-    static void Set(std::string_view key, StoredValue value);
     void Commit();
     void Flush();
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
+
+namespace tarnline {
+
+/// A window with all that it takes to draw the running engine in it.
+struct Display {
+    explicit Display(const engine::WindowSetup& setup) : window(setup) {}
+
+    void Show() {
+        list.Build(engine::Screen::Size());
+        graphics.Submit(list);
+        window.Present();
+    }
+
+    engine::Window window;
+    engine::Graphics graphics;
+    engine::DrawList list;
+};
+
+}  // namespace tarnline

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Simulated.h"
+#include "engine/storage/Store.h"
+
+namespace tarnline {
+struct Display;
+}
+
+namespace tarnline::drive {
+
+/// The game did not do what the driver expected of it.
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct DriverSetup {
+    uint64_t seed = 1;
+    /// Empty for a fresh one, which is removed afterwards.
+    std::filesystem::path dataFolder;
+    std::filesystem::path pictureFolder = ".";
+    engine::IVec2 screenSize = engine::Screen::defaultSize;
+    /// Shows the game in a window, at its real speed.
+    bool windowed = false;
+    bool verbose = false;
+};
+
+/// A simulated phone with the game on it, and a finger. Whatever runs frames starts the game if it is not running, and
+/// throws a `Failure` when the engine has caught a fault.
+class Driver {
+public:
+    explicit Driver(DriverSetup setup);
+    ~Driver();
+
+    /// Starts the game in its first scene, or in the one named, unless it is running.
+    void Start(const std::string& scene = {});
+    void Quit();
+    /// Starts in the scene that it last started in.
+    void Restart();
+    bool IsRunning() const { return game != nullptr; }
+    /// Sends the game to the background for that long.
+    void Pause(double seconds);
+
+    void Step();
+    void Wait(double seconds);
+    /// False when the time ran out. A condition that already holds costs no frame.
+    [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double limitSeconds);
+
+    // In pixels from the bottom left. Each takes a frame, so that the game has seen it on return.
+    void Press(engine::Vec2 point);
+    void MoveTo(engine::Vec2 point);
+    void Release();
+    void Tap(engine::Vec2 point);
+
+    /// Writes to the store, whether or not the game is running.
+    void Seed(const std::string& key, const engine::StoredValue& value);
+    void SetScreenSize(engine::IVec2 size);
+
+    /// Writes <name>.png in the picture folder, and gives its path.
+    std::filesystem::path TakePicture(const std::string& name);
+    /// Made on first use: until then nothing has touched OpenGL.
+    Display& GetDisplay();
+
+    /// What has been logged, the newest last. Old lines are dropped in a long run.
+    const std::vector<engine::LogEntry>& Logged() const { return log; }
+    /// Of frames, over all restarts.
+    double SecondsPlayed() const { return static_cast<double>(frames) / engine::Time::framesPerSecond; }
+
+    const std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+    /// Connected, with a time server that answers from `clock`.
+    const std::shared_ptr<engine::SimulatedNetwork> network = std::make_shared<engine::SimulatedNetwork>();
+    const std::shared_ptr<engine::SimulatedDevice> device;
+    /// How far the player has set the device's clock ahead of the time server's.
+    engine::TimeSpan clockError;
+    /// What a journey has noted down, by name.
+    std::map<std::string, std::string> remembered;
+
+private:
+    void Record(const engine::LogEntry& entry);
+    void FailOnFault();
+    void ShowInWindow();
+
+    DriverSetup setup;
+    std::string firstScene;
+    std::vector<engine::LogEntry> log;
+    std::string fault;
+    int64_t frames = 0;
+    engine::FramePacer pacer;
+    int framesBeforePicture = 0;
+    std::unique_ptr<Display> display;
+    std::unique_ptr<engine::Engine> game;
+};
+
+}  // namespace tarnline::drive

@@ -1,0 +1,73 @@
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "app/Session.h"
+#include "drive/Run.h"
+
+namespace tarnline::drive {
+namespace {
+
+using Report = nlohmann::ordered_json;
+
+constexpr int usageExitCode = 2;
+
+struct Options {
+    DriverSetup setup;
+    std::vector<std::filesystem::path> journeys;
+    /// What the chosen command does. A report whose `failed` is not 0 is a failure, as is anything thrown.
+    std::function<Report()> work;
+};
+
+CLI::App& AddCommand(CLI::App& app, Options& options, const char* name, const char* purpose,
+                     std::function<Report()> work) {
+    CLI::App& command = *app.add_subcommand(name, purpose);
+    command.add_option("--seed", options.setup.seed, "The same seed gives the same game");
+    command.add_option("--data-dir", options.setup.dataFolder, "Play on this folder, and keep it")->type_name("DIR");
+    command.add_option("--out", options.setup.pictureFolder, "Where pictures go")->type_name("DIR");
+    command.add_flag("--verbose", options.setup.verbose, "Print the whole log");
+    command.callback([&options, work = std::move(work)] { options.work = work; });
+    return command;
+}
+
+void DescribeOptions(CLI::App& app, Options& options) {
+    const auto readSize = [&](const CLI::results_t& words) {
+        const std::optional<engine::IVec2> size = ParseScreenSize(words.front());
+        if (size) options.setup.screenSize = *size;
+        return size.has_value();
+    };
+    CLI::App& run = AddCommand(app, options, "run", "Play journeys; see docs/journeys.md",
+                               [&] { return RunJourneys(options.setup, options.journeys); });
+    run.add_option("journeys", options.journeys, "The files to play")->type_name("FILE")->required();
+    run.add_option("--size", readSize, "The screen's size")->type_name("WxH");
+    run.add_flag("--window", options.setup.windowed, "Watch, at the game's real speed");
+
+    app.require_subcommand(1);
+    app.failure_message(CLI::FailureMessage::help);
+}
+
+int Finish(const Report& report) {
+    fmt::print("{}\n", report.dump(-1, ' ', false, Report::error_handler_t::replace));
+    return report.value("failed", 0) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace tarnline::drive
+
+int main(int argc, char** argv) {
+    using namespace tarnline::drive;
+
+    // So that its lines and the log's stay in order in a pipe.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    Options options;
+    CLI::App app("Plays Tarnline without a person.", "tarnline-drive");
+    DescribeOptions(app, options);
+    try {
+        app.parse(argc, argv);
+        return Finish(options.work());
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? EXIT_SUCCESS : usageExitCode;
+    } catch (const std::exception& error) {
+        return Finish({{"failed", 1}, {"error", error.what()}});
+    }
+}
