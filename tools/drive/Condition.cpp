@@ -27,7 +27,7 @@ Condition::Condition(Words& words)
 Condition::Relation Condition::ParseRelation(Words& words) {
     using enum Relation;
     constexpr std::pair<std::string_view, Relation> relations[] = {
-        {"is", Equal},  {"==", Equal},   {"!=", Unequal}, {"<", Less},
+        {"is", Equal},  {"==", Equal},  {"!=", Unequal}, {"<", Less},
         {"<=", AtMost}, {">", Greater}, {">=", AtLeast}, {"contains", Contains}};
     for (const auto& [word, relation] : relations) {
         if (words.Take(word)) return relation;
@@ -40,7 +40,8 @@ bool Condition::Holds(Driver& driver) const {
     if (operand) return Relates(value, operand(driver)) != negated;
 
     const bool* truth = std::get_if<bool>(&value);
-    if (!truth) throw Failure(fmt::format("\"{}\" is neither true nor false: compare it with something", value.ToString()));
+    if (!truth)
+        throw Failure(fmt::format("\"{}\" is neither true nor false: compare it with something", value.ToString()));
     return *truth != negated;
 }
 

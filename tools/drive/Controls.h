@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Math.h"
 #include "engine/scene/GameObject.h"
 
 namespace tarnline::drive {

@@ -1,12 +1,11 @@
 #include "engine/platform/SystemDevice.h"
 
-#include <sys/utsname.h>
-
 #include <fstream>
 #include <random>
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <sys/utsname.h>
 
 #include "engine/math/Math.h"
 #include "engine/platform/Log.h"

@@ -1,12 +1,11 @@
 #include "engine/platform/SystemNetwork.h"
 
+#include <curl/curl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
-
-#include <curl/curl.h>
 
 #include "engine/platform/Descriptor.h"
 

@@ -88,9 +88,7 @@ Window::Video::~Video() {
 }
 
 Window::Window(const WindowSetup& setup)
-    : video(setup.offScreen),
-      surface(nullptr, SDL_DestroyWindow),
-      context(nullptr, SDL_GL_DeleteContext) {
+    : video(setup.offScreen), surface(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
     constexpr int centred = SDL_WINDOWPOS_CENTERED;
     constexpr Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     const IVec2 size = setup.size.value_or(setup.offScreen ? Screen::defaultSize : SizeThatFitsTheDesktop());
@@ -139,8 +137,7 @@ void Window::OnLifeEvent(const SDL_Event& event) {
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERFOREGROUND: minimized = event.type == SDL_APP_WILLENTERBACKGROUND; break;
         case SDL_WINDOWEVENT: OnWindowEvent(event); break;
-        default:
-            break;
+        default: break;
     }
 }
 

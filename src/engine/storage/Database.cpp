@@ -12,15 +12,12 @@ std::string TextAt(sqlite3_stmt* row, int column) {
 
 StoredValue ValueAt(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
-        case SQLITE_INTEGER:
-            return sqlite3_column_int(row, column);
-        case SQLITE_FLOAT:
-            return static_cast<float>(sqlite3_column_double(row, column));
+        case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
         case SQLITE_NULL:
             // What SQLite makes of a NaN.
             return std::numeric_limits<float>::quiet_NaN();
-        default:
-            return TextAt(row, column);
+        default: return TextAt(row, column);
     }
 }
 

@@ -1,9 +1,8 @@
 #include "engine/storage/DiskStore.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
-
 #include <fmt/format.h>
+#include <sys/file.h>
 
 #include "engine/platform/Log.h"
 
