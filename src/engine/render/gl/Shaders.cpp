@@ -95,7 +95,7 @@ out vec4 pixel;
 // A sky with slanting bands of cloud, which slide over a car as it turns, above a horizon that is sharp on a smooth
 // surface. The horizon is lowered, or from a raised camera the flanks would show nothing but ground.
 vec3 Surroundings(vec3 direction) {
-    float height = direction.y + 0.25;
+    float height = direction.y + 0.36;
     float sharpness = 1.5 + 10.0 * smoothness * smoothness;
     float band = abs(fract(dot(direction, vec3(0.85, 0.55, 0.6))) - 0.5);
     vec3 sky = mix(SkyColor(height * 0.5), horizon + sun * 0.8, Saturate((0.17 - band) * sharpness * 1.5));
@@ -120,9 +120,9 @@ vec4 Gloss(vec4 base) {
 
     vec3 around = Surroundings(bounce);
     vec3 body = base.rgb * vLight * mix(vec3(1.0), 0.45 + around, metallic * 0.8);
-    float mirror = smoothness * smoothness * (0.17 + 0.5 * grazing);
+    float mirror = smoothness * smoothness * (0.15 + 0.16 * metallic + 0.45 * grazing);
     vec3 glint = sun * Highlight(dot(bounce, towardsSun)) * mix(vec3(1.5), 0.8 + base.rgb, metallic);
-    return vec4(body * (1.0 - 0.6 * mirror) + around * mirror + glint, mix(base.a, 1.0, mirror));
+    return vec4(body * (1.0 - 0.8 * mirror) + around * mirror + glint, mix(base.a, 1.0, mirror));
 }
 
 void main() {
