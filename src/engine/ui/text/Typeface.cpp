@@ -10,6 +10,9 @@
 namespace engine {
 namespace {
 
+/// In ems. The tabular digits of the font itself differ a little in width, enough to make a timer shiver.
+constexpr float digitWidth = 0.65f;
+
 template <class T, auto release>
 using Owned = std::unique_ptr<T, decltype([](T* object) { release(object); })>;
 
@@ -112,6 +115,10 @@ std::span<const ShapedGlyph> Typeface::Shape(std::string_view utf8, bool tabular
     for (unsigned i = 0; i < count; ++i) {
         shaped.push_back({glyphs[i].codepoint, glyphs[i].cluster, static_cast<float>(places[i].x_advance) * emsPerUnit,
                           Vec2(places[i].x_offset, places[i].y_offset) * emsPerUnit});
+        ShapedGlyph& glyph = shaped.back();
+        if (tabularDigits && utf8[glyph.byteOffset] >= '0' && utf8[glyph.byteOffset] <= '9') {
+            glyph.offset.x += (digitWidth - std::exchange(glyph.advance, digitWidth)) / 2;
+        }
     }
     return shaped;
 }
