@@ -4,6 +4,7 @@
 #include <atomic>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -48,19 +49,35 @@ std::string NameOf(const fs::path& output, const fs::path& assets) {
     return output.lexically_relative(assets).generic_string();
 }
 
-/// Names count as well as bytes, because a sprite or a template is called after its file.
-std::size_t HashInputs(const Job& job, std::size_t codeHash) {
-    const std::hash<std::string> hash;
-    std::string summary = std::to_string(codeHash);
-    for (const fs::path& input : job.inputs) {
-        summary += fmt::format(" {} {}", input.filename().string(), hash(ReadFile(input)));
-    }
-    return hash(summary);
-}
+/// Reads each input once, however many jobs share it.
+class InputHasher {
+public:
+    explicit InputHasher(std::size_t codeHash) : codeHash(codeHash) {}
 
-Outcome Update(const Job& job, const fs::path& assets, const Ledger& ledger, std::size_t codeHash) {
+    std::size_t Hash(const Job& job) {
+        std::string summary = std::to_string(codeHash);
+        for (const fs::path& input : job.inputs) summary += SummaryOf(input);
+        return hash(summary);
+    }
+
+private:
+    /// Names count as well as bytes, because a sprite or a template is called after its file.
+    const std::string& SummaryOf(const fs::path& input) {
+        const std::scoped_lock lock(mutex);
+        std::string& summary = summaries[input.native()];
+        if (summary.empty()) summary = fmt::format(" {} {}", input.filename().string(), hash(ReadFile(input)));
+        return summary;
+    }
+
+    std::size_t codeHash;
+    std::hash<std::string> hash;
+    std::mutex mutex;
+    std::map<std::string, std::string> summaries;
+};
+
+Outcome Update(const Job& job, const fs::path& assets, const Ledger& ledger, InputHasher& hasher) {
     try {
-        const std::size_t hash = HashInputs(job, codeHash);
+        const std::size_t hash = hasher.Hash(job);
         const auto isFresh = [&](const fs::path& output) {
             const auto entry = ledger.find(NameOf(output, assets));
             return entry != ledger.end() && entry->second == hash && fs::exists(output);
@@ -101,9 +118,9 @@ void RefuseSharedOutputs(std::span<const Job> jobs) {
 Report RunJobs(std::span<const Job> jobs, const fs::path& assets, std::size_t codeHash) {
     RefuseSharedOutputs(jobs);
     const Ledger before = ReadLedger(assets);
+    InputHasher hasher(codeHash);
     std::vector<Outcome> outcomes(jobs.size());
-    OnEveryCore(jobs.size(),
-                [&](std::size_t index) { outcomes[index] = Update(jobs[index], assets, before, codeHash); });
+    OnEveryCore(jobs.size(), [&](std::size_t index) { outcomes[index] = Update(jobs[index], assets, before, hasher); });
 
     Report report;
     Ledger after;
