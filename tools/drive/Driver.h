@@ -69,6 +69,7 @@ public:
 
     /// Writes <name>.png in the picture folder, and gives its path.
     std::filesystem::path TakePicture(const std::string& name);
+    const std::filesystem::path& OutputFolder() const { return setup.pictureFolder; }
     /// Made on first use: until then nothing has touched OpenGL.
     Display& GetDisplay();
 
