@@ -21,7 +21,7 @@ public:
     void SetSharedMaterial(Handle<Material> material, int slot = 0);
     void SetSharedMaterials(const std::vector<Handle<Material>>& list);
 
-    /// A copy of the slot's material for this renderer alone, made on first use.
+    /// A copy of the slot's material for this renderer alone, made on first use. `Instantiate` does not carry it over.
     Handle<Material> OwnMaterial(int slot = 0);
 
     /// Whether it is enabled, and inside some camera's view. It does not depend on a picture being drawn.
