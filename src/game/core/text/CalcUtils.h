@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tarnline {
+
+/// Money as text. A value that is not finite shows, and reads, as 0.
+struct CalcUtils {
+    /// The standard label: "999", "1.23K", "1aa". From 1000 on it cuts, and never rounds up.
+    static std::string FormatNumber(double value);
+    /// For a counter that runs up to `max`, which chooses the decimals so that they do not flicker.
+    static std::string FormatNumberMoney(double value, double max);
+    /// With that pattern from 1000 on.
+    static std::string FormatNumberMoney(double value, std::string_view format);
+
+    /// The form in which money is stored.
+    static std::string DoubleToString(double value);
+    /// 0 for a text that is no number.
+    static double StringToDouble(std::string_view doubleString);
+};
+
+}  // namespace tarnline

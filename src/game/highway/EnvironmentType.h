@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tarnline {
+
+/// The highway's sceneries.
+enum class EnvironmentType { DESERT, HIGHWAY, CITY, CITYBRIDGE };
+
+}  // namespace tarnline
