@@ -93,7 +93,9 @@ private:
         if (const Data* at = node.Find("at")) {
             if (!parent) at->Fail("only a child can change an existing object");
             if (node.Find("prefab") || node.Find("repeat")) at->Fail("an existing object takes no prefab or repeat");
-            return Apply(node, FindObjectAt(at->Text(), *at, ContextOf(*parent, scope)), scope);
+            GameObject& existing = FindObjectAt(at->Text(), *at, ContextOf(*parent, scope));
+            if (const Data* model = node.Find("model")) Resources::Read<Model>(*model)->BuildUnder(existing);
+            return Apply(node, existing, scope);
         }
 
         const Data* repeat = node.Find("repeat");
@@ -122,8 +124,16 @@ private:
         return lineage;
     }
 
+    /// What the node says under that key, or else the nearest of its prefabs.
+    const Data* Outermost(const Data& node, std::string_view key) const {
+        for (const Data* data : Lineage(node)) {
+            if (const Data* value = data->Find(key)) return value;
+        }
+        return nullptr;
+    }
+
     GameObject& Create(const Data& node, GameObject* parent, std::string name) {
-        const bool hasRect = std::ranges::any_of(Lineage(node), [](const Data* data) { return data->Find("rect"); });
+        const bool hasRect = Outermost(node, "rect");
         const bool isRect = hasRect || (parent && IsA<RectTransform>(*parent->transform));
         if (const Data* prefab = node.Find("prefab"); prefab && name.empty()) {
             name = prefab->Text().substr(prefab->Text().rfind('/') + 1);
@@ -135,6 +145,7 @@ private:
         if (!parent) made.push_back(&object);
         if (parent) object.layer = parent->layer;
         if (isRect && !hasRect) static_cast<RectTransform*>(object.transform)->Stretch();
+        if (const Data* model = Outermost(node, "model")) Resources::Read<Model>(*model)->BuildUnder(object);
         return object;
     }
 
@@ -144,8 +155,6 @@ private:
         if (node.Find("prefab")) {
             Apply(*Lineage(node)[1], object, scopes.emplace_back(Scope{{&object}, false, &scope, &keys}));
         }
-
-        if (const Data* model = node.Find("model")) Resources::Read<Model>(*model)->BuildUnder(object);
 
         const ReadContext context = ContextOf(object, scope);
         for (const Data& member : node.Members()) ReadNodeField(object, member.Key(), member, context);

@@ -55,12 +55,13 @@ struct XmlWriter {
     }
 
     template <class T>
-    void operator()(std::string_view name, const T& value) {
+    XmlWriter& operator()(std::string_view name, const T& value) {
         element.children.push_back(Write(std::string(name), value));
+        return *this;
     }
     template <class T>
-    void operator()(std::string_view name, const std::optional<T>& value) {
-        if (value) (*this)(name, *value);
+    XmlWriter& operator()(std::string_view name, const std::optional<T>& value) {
+        return value ? (*this)(name, *value) : *this;
     }
 
     XmlElement& element;
@@ -95,8 +96,9 @@ struct XmlReader {
     }
 
     template <class T>
-    void operator()(std::string_view name, T& value) {
+    XmlReader& operator()(std::string_view name, T& value) {
         if (const XmlElement* child = element.Find(name)) Read(*child, value);
+        return *this;
     }
 
     const XmlElement& element;

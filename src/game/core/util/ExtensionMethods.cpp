@@ -20,7 +20,7 @@ void ExtensionMethods::MoveTowards(Handle<Transform> transform, Vec3 target, flo
 }
 
 void ExtensionMethods::LayoutArranger(Handle<Transform> transform) {
-    Interface::RebuildLayout(*transform);
+    Interface::RebuildLayout(transform);
 }
 
 float ExtensionMethods::ClampedAngle(float v, float minAngle, float maxAngle) {
