@@ -72,10 +72,27 @@ namespace tarnline {
 namespace tween = engine::tween;
 
 // Defined by the headers above.
-using engine::Asset, engine::Bounds, engine::Calls, engine::Color, engine::Component, engine::Curve, engine::Ease, engine::Event, engine::Fields, engine::GameObject, engine::Gradient, engine::Handle, engine::Keep, engine::Keyframe, engine::Layer, engine::LayerMask, engine::Log, engine::LogLevel, engine::Loop, engine::Object, engine::PerRun, engine::Quat, engine::Random, engine::Ray, engine::Rect, engine::Resources, engine::Routine, engine::RoutineHandle, engine::Search, engine::Space, engine::Time, engine::Transform, engine::Tween, engine::UniqueAsset, engine::Vec2, engine::Vec3, engine::Vec4, engine::WaitUntil;
-using engine::AngleAxis, engine::Clamp01, engine::DeltaAngle, engine::Destroy, engine::EndOfFrame, engine::EnumName, engine::FindObjectOfType, engine::FindObjectsOfType, engine::FromEuler, engine::Instantiate, engine::InverseLerp, engine::Lerp, engine::LookRotation, engine::NextFrame, engine::Normalized, engine::ParseEnum, engine::RealSeconds, engine::SaturatingCast, engine::Seconds, engine::Service, engine::worldForward, engine::worldRight, engine::worldUp;
+using engine::AngleAxis, engine::Clamp01, engine::DeltaAngle, engine::Destroy, engine::EndOfFrame, engine::EnumName,
+    engine::FindObjectOfType, engine::FindObjectsOfType, engine::FromEuler, engine::Instantiate, engine::InverseLerp,
+    engine::Lerp, engine::LookRotation, engine::NextFrame, engine::Normalized, engine::ParseEnum, engine::RealSeconds,
+    engine::SaturatingCast, engine::Seconds, engine::Service, engine::worldForward, engine::worldRight, engine::worldUp;
+using engine::Asset, engine::Bounds, engine::Calls, engine::Color, engine::Component, engine::Curve, engine::Ease,
+    engine::Event, engine::Fields, engine::GameObject, engine::Gradient, engine::Handle, engine::Keep, engine::Keyframe,
+    engine::Layer, engine::LayerMask, engine::Log, engine::LogLevel, engine::Loop, engine::Object, engine::PerRun,
+    engine::Quat, engine::Random, engine::Ray, engine::Rect, engine::Resources, engine::Routine, engine::RoutineHandle,
+    engine::Search, engine::Space, engine::Time, engine::Transform, engine::Tween, engine::UniqueAsset, engine::Vec2,
+    engine::Vec3, engine::Vec4, engine::WaitUntil;
 
 // Only declared.
-using engine::Animator, engine::AudioClip, engine::AudioListener, engine::AudioSource, engine::BoxCollider, engine::Button, engine::Camera, engine::CameraBrain, engine::CameraDolly, engine::CameraShake, engine::Canvas, engine::CanvasGroup, engine::CanvasScaler, engine::Clock, engine::Collider, engine::Collision, engine::DateTime, engine::Device, engine::EventTrigger, engine::Graphic, engine::Image, engine::Input, engine::Interface, engine::Key, engine::LayoutGroup, engine::Light, engine::Material, engine::Mesh, engine::MeshRenderer, engine::Network, engine::Outline, engine::ParticleSystem, engine::Physics, engine::PointerEvent, engine::PointerHandler, engine::Prefs, engine::Punch, engine::RaycastHit, engine::RectTransform, engine::RenderSettings, engine::Renderer, engine::Rigidbody, engine::Screen, engine::ScrollView, engine::SphereCollider, engine::Sprite, engine::SpriteRenderer, engine::Text, engine::Texture, engine::TimeSpan, engine::TrailRenderer, engine::Turn, engine::VirtualCamera;
+using engine::Animator, engine::AudioClip, engine::AudioListener, engine::AudioSource, engine::BoxCollider,
+    engine::Button, engine::Camera, engine::CameraBrain, engine::CameraDolly, engine::CameraShake, engine::Canvas,
+    engine::CanvasGroup, engine::CanvasScaler, engine::Clock, engine::Collider, engine::Collision, engine::DateTime,
+    engine::Device, engine::EventTrigger, engine::Graphic, engine::Image, engine::Input, engine::Interface, engine::Key,
+    engine::LayoutGroup, engine::Light, engine::Material, engine::Mesh, engine::MeshRenderer, engine::Network,
+    engine::Outline, engine::ParticleSystem, engine::Physics, engine::PointerEvent, engine::PointerHandler,
+    engine::Prefs, engine::Punch, engine::RaycastHit, engine::RectTransform, engine::RenderSettings, engine::Renderer,
+    engine::Rigidbody, engine::Screen, engine::ScrollView, engine::SphereCollider, engine::Sprite,
+    engine::SpriteRenderer, engine::Text, engine::Texture, engine::TimeSpan, engine::TrailRenderer, engine::Turn,
+    engine::VirtualCamera;
 
 }  // namespace tarnline

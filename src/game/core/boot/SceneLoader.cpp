@@ -68,7 +68,8 @@ Routine SceneLoader::Load(Scenes scene, std::function<bool()> mayActivate) {
         return load->IsDone();
     });
     // A copy, because the callback may ask for the next scene. If it fails, the loader must still go on.
-    if (const OnSceneLoaded callback = sceneLoadedAction) engine::Guarded(this, "the scene's callback", [&] { callback(scene); });
+    if (const OnSceneLoaded callback = sceneLoadedAction)
+        engine::Guarded(this, "the scene's callback", [&] { callback(scene); });
 }
 
 }  // namespace tarnline

@@ -14,7 +14,8 @@ class SceneLoader : public Component {
     Routine StartRoutine() {
         const auto load = SceneManager::LoadAsync(static_cast<int>(Scenes::NONE));
         load->allowActivation = false;
-        co_await WaitUntil([] { return QuarrowSDK::Handle->isSdksReady && QuarrowABModule::Instance->IsAbModuleReady(); });
+        co_await WaitUntil(
+            [] { return QuarrowSDK::Handle->isSdksReady && QuarrowABModule::Instance->IsAbModuleReady(); });
         load->allowActivation = true;
         Log::Error("c: 150");
     }

@@ -20,7 +20,8 @@ class EventAdapter : public Component {
             Game().RestartGame();
         });
         Listen(UIEventManager::OnGameStart, [] { Game().StartGame(); });
-        Listen(UIEventManager::OnGameRestart, [] { engine::SceneManager::LoadAsync(engine::SceneManager::ActiveName()); });
+        Listen(UIEventManager::OnGameRestart,
+               [] { engine::SceneManager::LoadAsync(engine::SceneManager::ActiveName()); });
         Listen(UIEventManager::OnClickRaceButton, [] { Game().RaceButtonClicked(RewardedType::SPEED); });
 
         Listen(EventManager::OnLevelCompleted, [] { Screens().OpenWinMenu(); });

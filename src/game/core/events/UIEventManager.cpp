@@ -19,8 +19,9 @@ constexpr int firstLoopLevel = 6;
 
 void ReportInteraction(const char* button, std::initializer_list<DataTypes> more) {
     using enum DataTypes;
-    std::vector<DataTypes> parameters{ButtonType,   League,       LevelID,     StaminaUpgrade, PowerUpgrade, IncomeUpgrade,
-                                      SoftCurrency, HardCurrency, TuningCount, Tickets,        Nitro,        PlayTime};
+    std::vector<DataTypes> parameters{ButtonType,   League,        LevelID,      StaminaUpgrade,
+                                      PowerUpgrade, IncomeUpgrade, SoftCurrency, HardCurrency,
+                                      TuningCount,  Tickets,       Nitro,        PlayTime};
     parameters.insert(parameters.end(), more);
     AnalyticsDataContainer::ValueChanged(ButtonType, button);
     AnalyticsManager::Instance->CreateByteBrewCustomEvent("Interactions", parameters);

@@ -24,7 +24,8 @@ void CustomInputController::OnEnable() {
     });
     Listen(EventManager::OnLeagueLoaded,
            [this] { _isInteractable = LeagueManager::instance->currentLeague->IsLeagueAvailable(); });
-    Listen(UIEventManager::OnChangeScreen, [this](UIScreenType screen) { gameStarted |= screen == UIScreenType::GAME; });
+    Listen(UIEventManager::OnChangeScreen,
+           [this](UIScreenType screen) { gameStarted |= screen == UIScreenType::GAME; });
 }
 
 Routine CustomInputController::StartNextFrame() {

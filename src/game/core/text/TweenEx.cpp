@@ -65,9 +65,10 @@ Tween TweenEx::TweenTextDoubleFormatter(Handle<Text> label, double from, double 
 
 Tween TweenEx::TweenTextDoubleFormatted(Handle<Text> label, double from, double to, float seconds, std::string prefix,
                                         std::string possix) {
-    return Count<double>(label, from, to, seconds, [prefix = std::move(prefix), possix = std::move(possix)](double value) {
-        return prefix + CalcUtils::FormatNumberMoney(value, "0.##") + possix;
-    });
+    return Count<double>(label, from, to, seconds,
+                         [prefix = std::move(prefix), possix = std::move(possix)](double value) {
+                             return prefix + CalcUtils::FormatNumberMoney(value, "0.##") + possix;
+                         });
 }
 
 Tween TweenEx::TweenTextDoubleFormatted(Handle<Text> label, double from, double to, float seconds, double maxValue,

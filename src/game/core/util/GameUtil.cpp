@@ -37,7 +37,8 @@ std::string_view GameUtil::GetPossix(int order) {
 
 std::string GameUtil::GetTime(const TimeSpan& span) {
     const auto padded = [](int part) { return fmt::format("{}{}", part <= 9 ? "0" : "", part); };
-    return fmt::format("{}:{}:{}", padded(span.Hours() + 24 * span.Days()), padded(span.Minutes()), padded(span.Seconds()));
+    return fmt::format("{}:{}:{}", padded(span.Hours() + 24 * span.Days()), padded(span.Minutes()),
+                       padded(span.Seconds()));
 }
 
 }  // namespace tarnline

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/economy/leagues/LeagueSettings.h"
 #include "game/core/boot/Scenes.h"
+#include "game/economy/leagues/LeagueSettings.h"
 #include "game/rewards/RewardedType.h"
 
 namespace tarnline {

@@ -4,7 +4,6 @@
 #include "engine/storage/Prefs.h"
 #include "game/core/boot/AssetBundleManager.h"
 #include "game/core/events/EventManager.h"
-
 #include "game/economy/leagues/LeagueManager.h"
 #include "game/economy/tunings/QuestSettings.h"
 #include "game/economy/upgrades/UpgradeSettings.h"

@@ -4,7 +4,16 @@
 
 namespace tarnline {
 
-enum class QuestEffectType { DriftTime, DriftSpeed, Acceleration, Income, DragSpeed, OfflineEarningFactor, RegenerationRatio, Power };
+enum class QuestEffectType {
+    DriftTime,
+    DriftSpeed,
+    Acceleration,
+    Income,
+    DragSpeed,
+    OfflineEarningFactor,
+    RegenerationRatio,
+    Power
+};
 
 struct QuestFactorStates {
     float driftTime = 0;

@@ -14,7 +14,9 @@ struct UpgradeBase {
     int maxLevel = 0;
 
     bool CheckMaxLevel() const { return level >= maxLevel; }
-    void Describe(auto& fields) { fields("level", level)("cost", cost)("effectRatio", effectRatio)("maxLevel", maxLevel); }
+    void Describe(auto& fields) {
+        fields("level", level)("cost", cost)("effectRatio", effectRatio)("maxLevel", maxLevel);
+    }
 };
 
 struct PowerUpgrade : UpgradeBase {};
