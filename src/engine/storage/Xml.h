@@ -118,7 +118,7 @@ T FromXml(std::string_view text) {
     const XmlElement root = XmlElement::Parse(text);
     const std::string name = detail::XmlName<T>();
     if (root.name != name) throw XmlError("the record is a <" + root.name + ">, expected a <" + name + ">");
-    T record{};
+    T record = T();
     detail::XmlReader::Read(root, record);
     return record;
 }

@@ -46,7 +46,7 @@ void SceneController::LoadScene(Scenes newScene, bool levelCompleted) {
 }
 
 Routine SceneController::LoadAsyncSceneOnStart(Scenes newScene) {
-    const auto load = SceneManager::LoadAsync(static_cast<int>(newScene));
+    const auto load = engine::SceneManager::LoadAsync(static_cast<int>(newScene));
     while (!load->IsDone()) {
         UIEventManager::instance->LoadingBarSetValue(Lerp(bootShare, 1.0f, load->Progress()));
         co_await NextFrame();

@@ -62,7 +62,7 @@ Routine SceneLoader::LoadDrag() {
 
 Routine SceneLoader::Load(Scenes scene, std::function<bool()> mayActivate) {
     co_await NextFrame();
-    const auto load = SceneManager::LoadAsync(static_cast<int>(scene));
+    const auto load = engine::SceneManager::LoadAsync(static_cast<int>(scene));
     co_await WaitUntil([&] {
         load->allowActivation = mayActivate();
         return load->IsDone();

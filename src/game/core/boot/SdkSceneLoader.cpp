@@ -12,7 +12,7 @@ class SceneLoader : public Component {
     void Start() override { StartCoroutine(StartRoutine()); }
 
     Routine StartRoutine() {
-        const auto load = SceneManager::LoadAsync(static_cast<int>(Scenes::NONE));
+        const auto load = engine::SceneManager::LoadAsync(static_cast<int>(Scenes::NONE));
         load->allowActivation = false;
         co_await WaitUntil(
             [] { return QuarrowSDK::Handle->isSdksReady && QuarrowABModule::Instance->IsAbModuleReady(); });
