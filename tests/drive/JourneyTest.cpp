@@ -1,5 +1,3 @@
-#include "drive/Journey.h"
-
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -7,6 +5,7 @@
 
 #include "drive/Allocations.h"
 #include "drive/EngineBench.h"
+#include "drive/Journey.h"
 #include "engine/scene/Component.h"
 
 namespace tarnline::drive {

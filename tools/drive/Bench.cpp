@@ -1,8 +1,7 @@
 #include "drive/Bench.h"
 
-#include <sys/resource.h>
-
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
 
 #include "app/Display.h"
 #include "drive/Allocations.h"

@@ -1,8 +1,7 @@
-#include "engine/platform/DateTime.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/platform/Clock.h"
+#include "engine/platform/DateTime.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,7 @@
-#include "engine/platform/Input.h"
-
 #include <numeric>
 
 #include "engine/platform/FramePacer.h"
+#include "engine/platform/Input.h"
 #include "support/EngineTest.h"
 
 namespace engine {

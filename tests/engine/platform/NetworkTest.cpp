@@ -117,7 +117,8 @@ TEST_F(NetworkTest, QuittingDoesNotWaitForAnswers) {
 TEST(Endpoint, ReadsAHostWithOrWithoutAPort) {
     EXPECT_EQ(Endpoint::Parse("clock.example", 123).value().port, 123);
     EXPECT_EQ(Endpoint::Parse("127.0.0.1:8123", 123).value().port, 8123);
-    for (const char* text : {"", ":5", "a:", "a:0", "a:70000", "a:5x"}) EXPECT_FALSE(Endpoint::Parse(text, 123)) << text;
+    for (const char* text : {"", ":5", "a:", "a:0", "a:70000", "a:5x"})
+        EXPECT_FALSE(Endpoint::Parse(text, 123)) << text;
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
+#include <csignal>
+#include <fstream>
+
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-
-#include <csignal>
-#include <fstream>
 
 #include "engine/math/Random.h"
 #include "engine/platform/FramePacer.h"

@@ -1,9 +1,8 @@
-#include "engine/storage/Xml.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/math/Math.h"
+#include "engine/storage/Xml.h"
 
 namespace engine {
 namespace {
