@@ -4,6 +4,7 @@
 #include "app/Session.h"
 #include "engine/assets/Files.h"
 #include "engine/platform/Input.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/DiskStore.h"
 #include "engine/storage/Prefs.h"
 
@@ -14,6 +15,7 @@ using namespace engine;
 namespace {
 
 constexpr size_t mostLogLines = 4000;
+constexpr double sceneLimitSeconds = 5;
 
 }  // namespace
 
@@ -40,6 +42,16 @@ void Driver::Start(const std::string& scene) {
         .scene = scene,
     });
     FailOnFault();
+}
+
+void Driver::Open(const std::string& scene) {
+    if (game) {
+        const std::shared_ptr<SceneLoad> load = SceneManager::LoadAsync(scene);
+        if (!WaitUntil([&] { return load->IsDone(); }, sceneLimitSeconds)) throw Failure("the scene did not open");
+    } else {
+        Start(scene);
+        Step();
+    }
 }
 
 void Driver::Quit() {

@@ -11,6 +11,7 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Simulated.h"
+#include "engine/scene/Time.h"
 #include "engine/storage/Store.h"
 
 namespace tarnline {
@@ -45,6 +46,8 @@ public:
 
     /// Starts the game in its first scene, or in the one named, unless it is running.
     void Start(const std::string& scene = {});
+    /// Starts the game in that scene, or switches to it, and runs its first frame.
+    void Open(const std::string& scene);
     void Quit();
     /// Starts in the scene that it last started in.
     void Restart();

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Session.h"
+#include "drive/Bench.h"
 #include "drive/Run.h"
 
 namespace tarnline::drive {
@@ -41,6 +42,8 @@ void DescribeOptions(CLI::App& app, Options& options) {
     run.add_option("journeys", options.journeys, "The files to play")->type_name("FILE")->required();
     run.add_option("--size", readSize, "The screen's size")->type_name("WxH");
     run.add_flag("--window", options.setup.windowed, "Watch, at the game's real speed");
+
+    AddCommand(app, options, "bench", "Time the garage, a race and the engine", [&] { return Bench(options.setup); });
 
     app.require_subcommand(1);
     app.failure_message(CLI::FailureMessage::help);

@@ -4,14 +4,11 @@
 
 #include "app/Session.h"
 #include "drive/Vocabulary.h"
-#include "engine/scene/SceneManager.h"
 
 namespace tarnline::drive {
 namespace {
 
 using namespace engine;
-
-constexpr double sceneLimitSeconds = 5;
 
 /// 3 is an int, 3.0 a float, and "3" a text.
 StoredValue ParseStoredValue(Words& words) {
@@ -32,14 +29,7 @@ TimeSpan ParseShift(Words& words) {
 }
 
 const Command open("open", [](Words& words) -> Action {
-    return [scene = words.Text("a scene's name")](Driver& driver) {
-        if (!driver.IsRunning()) {
-            driver.Start(scene);
-            return driver.Step();
-        }
-        const std::shared_ptr<SceneLoad> load = SceneManager::LoadAsync(scene);
-        if (!driver.WaitUntil([&] { return load->IsDone(); }, sceneLimitSeconds)) throw Failure("it did not open");
-    };
+    return [scene = words.Text("a scene's name")](Driver& driver) { driver.Open(scene); };
 });
 
 const Command start("start", [](Words&) -> Action { return &Driver::Step; });
