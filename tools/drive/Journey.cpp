@@ -1,6 +1,7 @@
 #include "drive/Journey.h"
 
 #include <fstream>
+#include <sstream>
 
 #include <fmt/format.h>
 
@@ -14,11 +15,19 @@ Journey::Journey(const fs::path& file) {
     steps.push_back({file.string() + ": at the end", &Driver::Quit});
 }
 
+Journey::Journey(const std::string& text, const fs::path& folder) {
+    std::istringstream stream(text);
+    ReadLines(stream, folder / "(steps)", {});
+}
+
 void Journey::Read(const fs::path& file, std::vector<fs::path> includers) {
     std::ifstream stream(file);
     if (!stream || !fs::is_regular_file(file)) throw JourneyError(file.string() + ": cannot be read");
     includers.push_back(fs::canonical(file));
+    ReadLines(stream, file, includers);
+}
 
+void Journey::ReadLines(std::istream& stream, const fs::path& file, const std::vector<fs::path>& includers) {
     int number = 0;
     for (std::string line; std::getline(stream, line);) {
         const std::string where = fmt::format("{}:{}", file.string(), ++number);
