@@ -46,12 +46,14 @@ void DescribeOptions(CLI::App& app, Options& options) {
     app.failure_message(CLI::FailureMessage::help);
 }
 
-void SitOutPause(Engine& engine, Window& window) {
+void SitOutPause(Engine& engine, Display& display) {
+    Window& window = display.window;
     const TimeSpan left = Service<Clock>().Uptime();
     engine.Pause();
     while (!window.IsInForeground() && !window.IsClosing()) {
         window.WaitForEvent();
-        window.PumpEvents();
+        window.PumpEvents(Window::Touches::Ignored);
+        if (window.NeedsPicture()) display.Show();
     }
     if (!window.IsClosing()) engine.Resume((Service<Clock>().Uptime() - left).TotalSeconds());
 }
@@ -62,7 +64,7 @@ void RunFrames(Engine& engine, Display& display) {
         const int frames = pacer.AwaitFrames();
         display.window.PumpEvents();
         if (!display.window.IsInForeground()) {
-            SitOutPause(engine, display.window);
+            SitOutPause(engine, display);
             pacer = FramePacer();
             continue;
         }

@@ -14,9 +14,20 @@ constexpr IVec2 smallestSize{180, 320};
 /// Leaves room for a title bar.
 constexpr float desktopShare = 0.92f;
 
-/// SDL falls back on drivers that show nothing, where the game would run unseen.
-bool ShowsNothing(std::string_view driver) {
-    return driver == offScreenDriver || driver == "dummy" || driver == "evdev";
+bool IsWorthTrying(std::string_view driver) {
+    // With nowhere to look for its server, this one fails aloud.
+    if (driver == "wayland") return SDL_getenv("XDG_RUNTIME_DIR") != nullptr;
+    // SDL would fall back on these, and the game would run unseen.
+    return driver != offScreenDriver && driver != "dummy" && driver != "evdev";
+}
+
+bool StartVideoOnADisplay() {
+    if (const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER)) return SDL_VideoInit(chosen) == 0;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+        const char* driver = SDL_GetVideoDriver(index);
+        if (IsWorthTrying(driver) && SDL_VideoInit(driver) == 0) return true;
+    }
+    return false;
 }
 
 IVec2 SizeThatFitsTheDesktop() {
@@ -74,12 +85,10 @@ Window::Video::Video(bool offScreen) {
     // With a window, SDL turns Ctrl+C into a request to close it. Off screen nobody would hear that.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offScreen ? "1" : "0");
 
-    if (SDL_VideoInit(offScreen ? offScreenDriver : nullptr) != 0) {
-        throw DisplayError(fmt::format("there is no display to open a window on ({})", SDL_GetError()));
-    }
-    if (!offScreen && ShowsNothing(SDL_GetCurrentVideoDriver()) && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        SDL_VideoQuit();
-        throw DisplayError("there is no display to open a window on");
+    if (!offScreen) {
+        if (!StartVideoOnADisplay()) throw DisplayError("there is no display to open a window on");
+    } else if (SDL_VideoInit(offScreenDriver) != 0) {
+        throw DisplayError(fmt::format("cannot draw off screen ({})", SDL_GetError()));
     }
 }
 
@@ -167,6 +176,8 @@ void Window::OnInputEvent(const SDL_Event& event) {
 
 void Window::OnWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: pictureLost = true; break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             focusLost = true;
             finger.reset();
@@ -201,6 +212,7 @@ Vec2 Window::ToPixels(int x, int y) const {
 
 void Window::Present() {
     SDL_GL_SwapWindow(surface.get());
+    pictureLost = false;
 }
 
 }  // namespace engine

@@ -51,6 +51,8 @@ public:
     /// False while it is minimised or has lost the focus. One that was never given the focus is in the foreground.
     bool IsInForeground() const { return !minimized && !focusLost; }
 
+    /// It was uncovered or resized since it was last presented.
+    bool NeedsPicture() const { return pictureLost && !minimized; }
     /// Shows what was drawn.
     void Present();
 
@@ -75,6 +77,7 @@ private:
     bool closing = false;
     bool minimized = false;
     bool focusLost = false;
+    bool pictureLost = false;
 };
 
 }  // namespace engine
