@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/economy/upgrades/UpgradeTypes.h"
+
+namespace tarnline {
+
+/// How the player makes the car drift: by holding the screen, or with a wheel.
+enum class DriftType { STANDARD, STEER };
+
+/// The panel around the upgrade buttons.
+class UpgradePanel : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    bool GetSteerStatus() const { return _driftType == DriftType::STEER; }
+    /// The upgrade that was bought last.
+    UpgradeTypes GetCurrentType() const { return currentType; }
+
+private:
+    void OnEnable() override;
+    void Start() override;
+
+    int abGroup = 0;
+    DriftType _driftType = DriftType::STANDARD;
+    UpgradeTypes currentType = UpgradeTypes::Power;
+};
+
+}  // namespace tarnline
