@@ -1,0 +1,108 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/rewards/RewardedType.h"
+
+namespace tarnline {
+
+class RewardedSlider;
+class UIButton;
+class UIRewardedButton;
+class UIRewardedTimer;
+class UpgradeBonusAnimator;
+
+/// The popup of an offer: claim it several times over for an advert or a ticket, or take it once for nothing.
+/// The interface holds two copies, one with the multiplier's slider; the install's test group keeps one of them.
+class BonusScreen : public Component {
+public:
+    /// The copy that stayed.
+    static inline Handle<BonusScreen> instance;
+
+    static double CalculateAverageMoney();
+    static double CalculateMinMoney();
+
+    void Describe(Fields& fields) override;
+
+    void OpenBonusScreen(RewardedType type);
+    /// Asks for the advert. The first offer of all is free.
+    void GetReward(int multiplier);
+    /// The advert or the ticket has paid off.
+    void OnRewardedComplete(int multiplier);
+    void OnRewardedClosed();
+    void Nothanks();
+    void OnInterstitialComplete();
+
+    /// A flying token has landed: one free level.
+    void OnBonusAnimationCompleted(bool isTire, bool isIncome);
+
+    /// The claim button.
+    Handle<UIRewardedButton> uiRewardedButton;
+    Handle<Button> NoThanksButton;
+    /// To be read only.
+    RewardedType currentRewardedType = RewardedType::SPEED;
+
+private:
+    using ViewGroup = std::vector<Handle<GameObject>>;
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+
+    // What is shown.
+    void RewardedIconHandler();
+    void CloseAll();
+    void ShowView(const ViewGroup& group, std::string_view header, std::string_view decline, bool withSlider);
+    void ShowOffer();
+    void ShowIncome();
+    void ShowItem();
+    void SetClaimButtonText(int multiplier);
+
+    // What is paid.
+    void UiRewardedButton_OnRewardedButtonClicked(bool tickedUsed);
+    void FirstTimeRew();
+    void Decline();
+    Routine ShowInterstitialRoutine();
+    bool Settle();
+    void GainReward(int rewardMultiplier, bool claimed);
+    void GainAllUpgrades(int multiplier, bool claimed);
+    void GainAllBoosts();
+    void GainItem();
+    void ChangeFirstTimeStatus();
+
+    Handle<Text> headerText;
+    Handle<Text> moneyText;
+    Handle<Text> enoughText;
+    Handle<Text> claimText;
+    Handle<Text> addUpgradeText;
+    Handle<Image> rewardedIcon;
+    Handle<Image> moneyImage;
+
+    ViewGroup incomeObject;
+    ViewGroup tireObject;
+    ViewGroup powerObject;
+    ViewGroup SpeedTireIncomeObjects;
+    ViewGroup CustomizationObjects;
+    ViewGroup AllUpgradesInOneObjects;
+    ViewGroup NosObjects;
+    Handle<Image> CustomizationOfferPanelImage;
+    Handle<Sprite> CustomizationOfferPanelImageDefaultSprite;
+    Handle<Image> CustomizationTypeImage;
+
+    // Only the slider's copy has these.
+    Handle<RewardedSlider> rewardedSlider;
+    Handle<GameObject> incomeBGFirstOffer;
+    Handle<GameObject> incomeSliderOffer;
+
+    Handle<UIButton> tireButton;
+    Handle<UIButton> powerButton;
+    Handle<UIButton> incomeButton;
+    Handle<UpgradeBonusAnimator> bonusAnimator;
+    /// The boosts that the claim-all offer starts.
+    std::vector<Handle<UIRewardedTimer>> _rewardedButtonsWorksWithType1;
+
+    RoutineHandle interstitialRoutine;
+    /// An offer is on show, and has not been paid.
+    bool offerOpen = false;
+};
+
+}  // namespace tarnline
