@@ -26,7 +26,7 @@ void ReportTuning(int count, bool allDone) {
     AnalyticsManager::Instance->CreateByteBrewCustomEvent(
         "tuningUnlocked", {TuningID, League, LevelID, StaminaUpgrade, PowerUpgrade, IncomeUpgrade, SoftCurrency,
                            HardCurrency, Tickets, Nitro, TuningCompleted, PlayTime, TotalRaceID});
-    if (allDone) AdjustAnalyticsManager::Instance->TuningQuestsCompleted(LeagueManager::CurrentLeagueID());
+    if (allDone) AdjustAnalyticsManager::instance->TuningQuestsCompleted(LeagueManager::CurrentLeagueID());
 }
 
 }  // namespace
