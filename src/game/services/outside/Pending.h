@@ -16,7 +16,7 @@ template <class T>
 class Pending {
 public:
     bool IsDone() const { return answer->has_value(); }
-    WaitUntil Arrival() const {
+    auto Arrival() const {
         return WaitUntil([answer = answer] { return answer->has_value(); });
     }
     /// Throws before `IsDone`.
