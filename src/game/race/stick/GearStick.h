@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace tarnline {
+
+class Gear;
+
+/// The knob, which travels through the gate from the engaged gear to the pressed one.
+class GearStick : public Component {
+public:
+    static inline Handle<GearStick> instance;
+
+    void Describe(Fields& fields) override;
+
+    /// Ignored during a move, and when the gate has no way there.
+    void Move(Handle<Gear> target);
+    /// How long the last move took, in seconds.
+    float GetPlayerThreshold() const;
+    /// 0 for an index that has no entry.
+    float GetAIThreshold(int a) const;
+
+    Handle<Gear> currentGear;
+    bool isWorking = false;
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override { MoveHome(); }
+    void OnSceneLoaded();
+    void MoveHome();
+    void CalculateNextMove(int a);
+    void LocalMove(int a, Vec3 vec);
+
+    Handle<Gear> initialGear;
+    std::vector<float> gearThresholds;
+
+    Handle<Gear> targetGear;
+    std::vector<Vec3> pathVec;
+};
+
+}  // namespace tarnline
