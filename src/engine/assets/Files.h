@@ -28,6 +28,8 @@ public:
     /// The same for a text that was packed into another file.
     const Data& Yaml(const std::string& path, const std::string& text);
 
+    bool IsParsed(const std::string& path) const { return parsed.contains(path); }
+
     /// The files with that ending anywhere below a folder, sorted, without the folder and the ending.
     std::vector<std::string> List(const std::string& folder, std::string_view ending) const;
 

@@ -18,6 +18,7 @@ protected:
     /// Shows each template of the bundle alone to a camera that has that rotation.
     void ForEach(const std::string& bundleName, const std::string& rotation, const std::function<void()>& look) {
         const std::shared_ptr<Bundle> bundle = Bundle::Open(bundleName);
+        ASSERT_TRUE(bundle);
         ASSERT_THAT(bundle->TemplateNames(), testing::Not(testing::IsEmpty()));
         for (const std::string& name : bundle->TemplateNames()) {
             SCOPED_TRACE(name);
