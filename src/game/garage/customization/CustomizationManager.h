@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/garage/customization/CustomizationType.h"
+
+namespace tarnline {
+
+class CustomizationApplier;
+
+/// A tab of the menu, and the tuning that opens it.
+struct CustomizationQuestConnection {
+    void Describe(Fields& fields) { fields("Type", Type)("ConnectedQuestID", ConnectedQuestID); }
+
+    CustomizationType Type = CustomizationType::NONE;
+    int ConnectedQuestID = 0;
+};
+
+struct LeagueCustomizationConnection {
+    void Describe(Fields& fields) { fields("LeagueID", LeagueID)("tabs", tabs); }
+
+    int LeagueID = 0;
+    std::vector<CustomizationQuestConnection> tabs;
+};
+
+/// Knows which car is being dressed and which tabs its league has opened, and hands out what tunings and wins unlock.
+/// It lasts the whole run.
+class CustomizationManager : public Component {
+public:
+    static inline Handle<CustomizationManager> Instance;
+
+    static inline Event<Handle<CustomizationApplier>> OnVehicleChanged;
+    static inline Event<CustomizationType, int> OnSelectItem;
+    static void VehicleChangedEvent(Handle<CustomizationApplier> vehicle) { OnVehicleChanged(vehicle); }
+    /// Has the car show the item of that kind that is being previewed.
+    static void SelectItem(CustomizationType type, int id) { OnSelectItem(type, id); }
+
+    void Describe(Fields& fields) override;
+
+    /// Takes the league's present car as the one to dress.
+    void SetApplier();
+    void SetTarget(Handle<CustomizationApplier> newTarget) { CurrentApplier = newTarget; }
+
+    /// It has no tabs for a league that the table leaves out.
+    LeagueCustomizationConnection GetCurrentLeagueCustomizationConnection() const;
+    bool IsTabAvailable(CustomizationType targetType) const;
+    /// Shows the panel, with the name of the tuning to buy, for as long as the tab is closed.
+    void SetTabAvailability(CustomizationType currentType, Handle<GameObject> lockedPanel, Handle<Text> infoText) const;
+
+    /// Equips the items that come with the tuning.
+    void QuestCompletedAction(int questID);
+    /// Has the win panel show the item that this win unlocks. `levelID` is the league's level before the win.
+    void RaceCompletedAction(int levelID);
+
+    /// Empty for a car that cannot be dressed.
+    Handle<CustomizationApplier> CurrentApplier;
+    /// The menu is open. Never set in an event league.
+    bool IsCustomizationEnabled = false;
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnOnSelectItem(CustomizationType type, int id);
+
+    std::vector<LeagueCustomizationConnection> leagueCustomizationConnection;
+};
+
+}  // namespace tarnline

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace tarnline {
+
+/// The glow under the car, which takes the place of its shadow.
+class NeonController : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Shows the equipped colour.
+    void Initialize();
+    /// Shows the previewed colour.
+    void UpdateNeon();
+
+private:
+    void OnEnable() override;
+    void Show(Color color);
+
+    std::vector<Handle<SpriteRenderer>> neonSpriteRenderers;
+    Handle<GameObject> shadowObject;
+};
+
+}  // namespace tarnline

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace tarnline {
+
+/// One painted slot of a renderer.
+class VehiclePaint : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Hands it the car's body material. Until then the slot keeps what it was built with.
+    void InitializeMaterial(Handle<Material> updatedMaterial);
+    /// Shows the equipped paint and decal.
+    void Initialize();
+    /// Puts the body material back into the slot.
+    void UpdatePaint();
+
+private:
+    Handle<MeshRenderer> renderer;
+    int materialIndex = 0;
+    Handle<Material> createdMaterial;
+};
+
+/// The paint and the decal, which are both on the car's one body material.
+class PaintController : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void InitializeMaterials(Handle<Material> updatedMaterial);
+    void Initialize();
+    /// Shows the previewed paint under the equipped decal.
+    void Paint();
+    /// Shows the previewed decal over the equipped paint.
+    void TexturePaint();
+
+    /// The car's own paint in the catalogue.
+    int DefaultID = 0;
+
+private:
+    void OnEnable() override;
+    void UpdatePaints();
+
+    std::vector<Handle<VehiclePaint>> Paints;
+};
+
+}  // namespace tarnline
