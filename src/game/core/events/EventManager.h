@@ -7,6 +7,7 @@
 #include "game/presentation/AudioClipType.h"
 #include "game/presentation/HapticType.h"
 #include "game/rewards/RewardedType.h"
+#include "game/rewards/shop/ShopReward.h"
 #include "game/template/GameMode.h"
 #include "game/template/GateReward.h"
 #include "game/template/ItemType.h"

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace tarnline {
+
+class TutorialButtonDefinerBase;
+
+/// One step of the guided tutorial. Its object is active, and so it listens, only while it is the current one.
+class JTutorialStepBase : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    virtual void StartStep() = 0;
+    virtual void IntermediaryStep() {}
+    virtual void EndStep() = 0;
+    void SetActive(bool value) { gameObject->SetActive(value); }
+
+protected:
+    /// The hook on the button that ends the step.
+    Handle<TutorialButtonDefinerBase> buttonDefiner;
+    bool _stepCompleted = false;
+};
+
+/// A step in which the guide speaks over the backdrop.
+class IDialogStep : public JTutorialStepBase {
+public:
+    void Describe(Fields& fields) override;
+
+protected:
+    void ShowGuide() const;
+    static void HideGuide();
+
+private:
+    std::string dialogText;
+};
+
+/// A step that also lifts one button above the backdrop, where it is all that can be pressed.
+class IHighlightedStep : public IDialogStep {
+public:
+    void Describe(Fields& fields) override;
+
+protected:
+    void Lift();
+    /// Does nothing unless the button is lifted.
+    void PutBack();
+    /// Lifts the button, makes it pulse, and has the guide speak.
+    void Present();
+    /// Undoes all that the step has shown and hooked.
+    void Withdraw();
+
+    Handle<Transform> targetButton;
+
+private:
+    Handle<Transform> highlightedObjectParent;
+    /// Where the button belongs, while it is lifted.
+    Handle<Transform> targetButtonParent;
+    int targetSiblingIndex = 0;
+};
+
+}  // namespace tarnline

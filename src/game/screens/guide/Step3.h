@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/screens/guide/JTutorialStepBase.h"
+
+namespace tarnline {
+
+struct InputEventArgs;
+
+/// Buy the first tuning. The guide then has a word of praise, which any press ends.
+class Step3 : public IHighlightedStep {
+public:
+    static inline Event<> TriggerIntermediaryStepEvent;
+    static void OnTriggerIntermediaryStep() { TriggerIntermediaryStepEvent(); }
+
+    void Describe(Fields& fields) override;
+
+    void StartStep() override;
+    void IntermediaryStep() override;
+    void EndStep() override;
+
+private:
+    void OnEnable() override;
+    void OnTouch(const InputEventArgs& touch);
+    void WaitFirstTap();
+    void WaitAnimation();
+
+    std::string intermadiateDialogText;
+    /// The lifted button's anchored x. Without one it stays where it was.
+    std::optional<float> posX;
+};
+
+}  // namespace tarnline

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/screens/guide/JTutorialStepBase.h"
+
+namespace tarnline {
+
+/// Drift into the first offer, and take it.
+class Step4 : public JTutorialStepBase {
+public:
+    /// An offer has appeared before the first bonus was claimed.
+    static inline Event<> TriggerIntermediaryStepEvent;
+    static void OnTriggerIntermediaryStep() { TriggerIntermediaryStepEvent(); }
+
+    void StartStep() override;
+    void IntermediaryStep() override { intermadiaryStepTriggered = true; }
+    void EndStep() override;
+
+    bool intermadiaryStepTriggered = false;
+
+private:
+    void OnEnable() override { Listen(TriggerIntermediaryStepEvent, &Step4::IntermediaryStep); }
+};
+
+}  // namespace tarnline
