@@ -128,7 +128,7 @@ Handle<GameObject> LeagueSettings::GetDragEnvironment() const {
 
 void LeagueSettings::LoadDragObjects() {
     AssetBundleManager::Instance->LoadDragEnvironment();
-    AICarBuilder::Instance()->LoadBundle();
+    AICarBuilder::Instance()->LoadAICarBundle();
 }
 
 }  // namespace tarnline

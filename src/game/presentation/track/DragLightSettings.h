@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace tarnline {
+
+/// Gives the race's sun the strength of the current league.
+class DragLightSettings : public Component {
+public:
+    static inline Event<int> OnApplyLightSettings;
+    static void ApplyLightSettings(int i) { OnApplyLightSettings(i); }
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnEnable() override { Listen(OnApplyLightSettings, &DragLightSettings::Apply); }
+    void Apply(int leagueId);
+
+    Handle<Light> light;
+    /// By league id. Any other league leaves the light as it is.
+    std::vector<float> intensity;
+};
+
+}  // namespace tarnline
