@@ -66,6 +66,7 @@ std::optional<Key> ToKey(SDL_Keycode code) {
         {SDLK_DOWN, SDLK_DOWN, Key::Down},
         {SDLK_SPACE, SDLK_SPACE, Key::Space},
         {SDLK_RETURN, SDLK_RETURN, Key::Enter},
+        {SDLK_TAB, SDLK_TAB, Key::Tab},
         {SDLK_ESCAPE, SDLK_ESCAPE, Key::Escape},
         {SDLK_AC_BACK, SDLK_AC_BACK, Key::Escape},
     };

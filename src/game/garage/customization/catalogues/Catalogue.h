@@ -33,6 +33,7 @@ public:
 
     /// The place of the present car's entry among the defaults.
     int DefaultID();
+    Item DefaultItem() { return defaults.at(static_cast<size_t>(DefaultID())); }
 
     // Stored for each league.
     bool IsDefault() const;
@@ -82,7 +83,6 @@ private:
     void MenuChangedAdapter(tarnline::CustomizationType kind, int id);
     /// Empty when the id is out of range.
     Item ItemAt(int id) const;
-    Item Default() { return defaults.at(static_cast<size_t>(DefaultID())); }
 
     /// The fields that all items start from.
     const engine::Data* common = nullptr;

@@ -1,0 +1,146 @@
+#include "game/garage/customization/CustomizationManager.h"
+
+#include "engine/platform/Input.h"
+#include "engine/ui/Text.h"
+#include "game/core/events/EventManager.h"
+#include "game/economy/leagues/LeagueManager.h"
+#include "game/economy/tunings/QuestSettings.h"
+#include "game/garage/customization/car/CustomizationApplier.h"
+#include "game/garage/customization/catalogues/Catalogue.h"
+#include "game/screens/results/WinScreen.h"
+
+namespace tarnline {
+namespace {
+
+using enum CustomizationType;
+
+/// What a tuning equips and the win panel shows, in the panel's order. Calipers only become available.
+constexpr CustomizationType grantedKinds[] = {PAINT, WHEEL, SPOILER, NEON, WHEELCOLOR, WINDOW, TEXTURE};
+
+// The developer's key gives the spoilers' pictures this pose.
+constexpr Vec3 trialSpritePosition{0.025401f, 0.5069f, 0};
+constexpr Vec3 trialSpriteScale{0.70832f};
+
+const LeagueSettings& CurrentLeague() {
+    return *LeagueManager::instance->currentLeague;
+}
+
+/// Null in a league without tunings, and until they are loaded.
+std::shared_ptr<Quest> TuningOf(const CustomizationQuestConnection& tab) {
+    const auto tunings = CurrentLeague().QuestSettings();
+    return tunings ? tunings->GetQuest(tab.ConnectedQuestID) : nullptr;
+}
+
+/// The colours need a material handed to the car, once their tab has opened.
+void ReadyUp(CustomizationType kind) {
+    if (kind == PAINT) LeagueManager::instance->ReadyUpBodyPaint(true);
+    if (kind == WINDOW) LeagueManager::instance->ReadyUpWindowPaint(true);
+    if (kind == WHEELCOLOR) LeagueManager::instance->ReadyUpWheelColors(true);
+}
+
+void EquipItemOfTuning(CustomizationType kind, int questID) {
+    const Handle<Catalogue> catalogue = Catalogue::Of(kind);
+    Catalogue::Item last;
+    for (const auto& item : catalogue->GetItemList()) {
+        const bool isOfLeague = item->unlockTuning && item->unlockTuningLeague == CurrentLeague().League;
+        if (isOfLeague && item->unlockTuningId == questID) last = item;
+    }
+    if (!last) return;
+    catalogue->SelectDummyItem(last->SaveID, false);
+    CustomizationManager::SelectItem(kind, last->SaveID);
+    catalogue->BuyDummyItem();
+}
+
+std::string UpperCase(std::string text) {
+    for (char& letter : text) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    return text;
+}
+
+}  // namespace
+
+CONTENT_TYPE(CustomizationManager);
+
+void CustomizationManager::Describe(Fields& fields) {
+    fields("leagueCustomizationConnection", leagueCustomizationConnection);
+}
+
+void CustomizationManager::Awake() {
+    if (Instance) return Destroy(this);
+    Instance = this;
+}
+
+void CustomizationManager::OnEnable() {
+    Listen(OnVehicleChanged, &CustomizationManager::SetTarget);
+    Listen(OnSelectItem, &CustomizationManager::OnOnSelectItem);
+    Listen(EventManager::OnCustomizationAcvitiyChanged, [this](bool state) { IsCustomizationEnabled = state; });
+}
+
+void CustomizationManager::Update() {
+    if (!Input::KeyPressed(Key::Tab)) return;
+    for (const auto& item : Catalogue::Of(SPOILER)->GetItemList()) {
+        item->SpriteLocalPosition = trialSpritePosition;
+        item->SpriteScale = trialSpriteScale;
+    }
+}
+
+void CustomizationManager::SetApplier() {
+    CurrentApplier = LeagueManager::instance->currentCar->GetComponentInChildren<CustomizationApplier>();
+}
+
+void CustomizationManager::OnOnSelectItem(CustomizationType type, int id) {
+    if (CurrentApplier) CurrentApplier->ShowPreview(type, id);
+}
+
+LeagueCustomizationConnection CustomizationManager::GetCurrentLeagueCustomizationConnection() const {
+    const auto found = std::ranges::find(leagueCustomizationConnection, LeagueManager::CurrentLeagueID(),
+                                         &LeagueCustomizationConnection::LeagueID);
+    return found == leagueCustomizationConnection.end() ? LeagueCustomizationConnection() : *found;
+}
+
+bool CustomizationManager::IsTabAvailable(CustomizationType targetType) const {
+    if (!CurrentLeague().IsLeagueAvailable()) return false;
+    const auto tabs = GetCurrentLeagueCustomizationConnection().tabs;
+    const auto tab = std::ranges::find(tabs, targetType, &CustomizationQuestConnection::Type);
+    const auto tuning = tab == tabs.end() ? nullptr : TuningOf(*tab);
+    return tuning && tuning->isQuestCompleted;
+}
+
+void CustomizationManager::SetTabAvailability(CustomizationType currentType, Handle<GameObject> lockedPanel,
+                                              Handle<Text> infoText) const {
+    for (const CustomizationQuestConnection& tab : GetCurrentLeagueCustomizationConnection().tabs) {
+        if (tab.Type != currentType) continue;
+        const auto tuning = TuningOf(tab);
+        const bool isOpen = tuning && tuning->isQuestCompleted;
+        lockedPanel->SetActive(!isOpen);
+        if (isOpen) {
+            ReadyUp(currentType);
+        } else {
+            infoText->SetText("Unlock <color=#FF831E>" + UpperCase(tuning ? tuning->header : "") + "</color> in tuning");
+        }
+    }
+}
+
+void CustomizationManager::QuestCompletedAction(int questID) {
+    if (CurrentLeague().League == Leagues::Event_Motor) return;
+    for (const CustomizationQuestConnection& tab : GetCurrentLeagueCustomizationConnection().tabs) {
+        if (tab.ConnectedQuestID != questID || std::ranges::count(grantedKinds, tab.Type) == 0) continue;
+        ReadyUp(tab.Type);
+        EquipItemOfTuning(tab.Type, questID);
+    }
+}
+
+void CustomizationManager::RaceCompletedAction(int levelID) {
+    WinScreen::Instance->ResetCustomizationUnlockInfoPanel();
+    for (const CustomizationType kind : grantedKinds) {
+        const Catalogue& catalogue = *Catalogue::Of(kind);
+        for (const auto& item : catalogue.GetItemList()) {
+            const bool isOfLeague = item->unlockWin && item->unlockLeague == CurrentLeague().League;
+            if (!isOfLeague || item->unlockLeagueLevel != levelID || item->UnlockedWithOffer()) continue;
+            WinScreen::Instance->SetCustomizationItemUnlockInfoPanel(
+                catalogue.CustomizationTypeInfo, catalogue.CustomizationTypeImage, item->MainSprite, item->Color,
+                catalogue.WinScreenScale, catalogue.WinScreenLocalPosition, kind);
+        }
+    }
+}
+
+}  // namespace tarnline

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace tarnline {
+
+class QuestTab;
+
+/// The row of tunings. It also tells the car, after every load, which of them it has.
+class QuestUIController : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// In the order shown, and at least as many as any league has tunings.
+    std::vector<Handle<QuestTab>> questTabs;
+
+private:
+    void OnEnable() override;
+    void LoadQuests();
+    void ReInitQuestTabs();
+    void CheckAllQuestStatus();
+    void CheckMoney();
+    Routine RestoreToggles();
+
+    bool questLoadCompleted = false;
+};
+
+}  // namespace tarnline

@@ -1,0 +1,66 @@
+#include "game/garage/customization/car/CustomizationApplier.h"
+
+#include "game/garage/customization/CustomizationManager.h"
+#include "game/garage/customization/car/ColorControllers.h"
+#include "game/garage/customization/car/CustomizationDefault.h"
+#include "game/garage/customization/car/NeonController.h"
+#include "game/garage/customization/car/PaintController.h"
+#include "game/garage/customization/car/SpoilerController.h"
+#include "game/garage/customization/car/WheelController.h"
+#include "game/garage/customization/car/WindowController.h"
+
+namespace tarnline {
+
+using enum CustomizationType;
+
+CONTENT_TYPE(CustomizationApplier);
+CONTENT_TYPE(CustomizationDefault);
+
+void CustomizationApplier::OnEnable() {
+    SetControllers();
+    StartCoroutine(InitializeRoutine());
+}
+
+void CustomizationApplier::SetControllers() {
+    paint = GetComponentInChildren<PaintController>();
+    wheels = GetComponentInChildren<WheelController>();
+    spoiler = GetComponentInChildren<SpoilerController>();
+    neon = GetComponentInChildren<NeonController>();
+    windows = GetComponentInChildren<WindowController>();
+    calipers = GetComponentInChildren<CaliperController>();
+    rims = GetComponentInChildren<WheelColorController>();
+}
+
+// The league's tunings, which open the tabs, are loaded just after the car is made.
+Routine CustomizationApplier::InitializeRoutine() {
+    co_await NextFrame();
+    InitializeControllers();
+}
+
+void CustomizationApplier::InitializeControllers() {
+    const auto initialize = [](auto controller, CustomizationType tab) {
+        if (controller && CustomizationManager::Instance->IsTabAvailable(tab)) controller->Initialize();
+    };
+    initialize(paint, PAINT);
+    initialize(wheels, WHEEL);
+    if (spoiler) spoiler->Initialize();
+    initialize(neon, NEON);
+    // These two follow another kind's tab, which content opens no later than their own.
+    initialize(windows, PAINT);
+    initialize(calipers, WINDOW);
+    initialize(rims, WHEELCOLOR);
+    if (spoiler && spoiler->SpoilerParent) spoiler->transform->SetParent(spoiler->SpoilerParent);
+}
+
+void CustomizationApplier::ShowPreview(CustomizationType type, int id) {
+    if (type == PAINT && paint) paint->Paint();
+    if (type == TEXTURE && paint) paint->TexturePaint();
+    if (type == WHEEL && wheels) wheels->UpdateWheel();
+    if (type == SPOILER && spoiler) spoiler->Upgrade(id);
+    if (type == NEON && neon) neon->UpdateNeon();
+    if (type == WHEELCOLOR && rims) rims->UpdateColor();
+    if (type == CALIPER && calipers) calipers->UpdateColor();
+    if (type == WINDOW && windows) windows->UpdateColor();
+}
+
+}  // namespace tarnline
