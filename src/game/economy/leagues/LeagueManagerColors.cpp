@@ -51,7 +51,8 @@ void LeagueManager::ReadyUpWindowPaint(bool initialize) {
 
 void LeagueManager::ReadyUpWheelColors(bool initialize) {
     if (!IsPresent(currentCar, "Current Car") || !IsPresent(WheelColor::Instance(), "WheelColor")) return;
-    ReadyUp<WheelColorController>(*currentCar, *WheelColor::Instance(), initialize, &ColorController::InitializeMaterial);
+    ReadyUp<WheelColorController>(*currentCar, *WheelColor::Instance(), initialize,
+                                  &ColorController::InitializeMaterial);
 }
 
 }  // namespace tarnline

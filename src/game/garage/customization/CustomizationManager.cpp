@@ -115,7 +115,8 @@ void CustomizationManager::SetTabAvailability(CustomizationType currentType, Han
         if (isOpen) {
             ReadyUp(currentType);
         } else {
-            infoText->SetText("Unlock <color=#FF831E>" + UpperCase(tuning ? tuning->header : "") + "</color> in tuning");
+            infoText->SetText("Unlock <color=#FF831E>" + UpperCase(tuning ? tuning->header : "") +
+                              "</color> in tuning");
         }
     }
 }

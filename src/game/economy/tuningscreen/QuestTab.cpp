@@ -102,10 +102,11 @@ void QuestTab::OnRewardedButtonClicked(bool ticketUsed) {
     }
     if (!IsForSale()) return;
     BrisqAdController::Instance->ShowRewarded({this, [this, advertised = currentQuest] {
-        if (advertised != currentQuest) return;
-        AdjustAnalyticsManager::instance->SendGADesignEvent(fmt::format("rw_quest{}", advertised->rw_quest_id));
-        SetReward();
-    }});
+                                                   if (advertised != currentQuest) return;
+                                                   AdjustAnalyticsManager::instance->SendGADesignEvent(
+                                                       fmt::format("rw_quest{}", advertised->rw_quest_id));
+                                                   SetReward();
+                                               }});
 }
 
 void QuestTab::SetReward() {
