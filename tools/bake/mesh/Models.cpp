@@ -38,16 +38,18 @@ Model BuildModel(const std::filesystem::path& source, const Folders& folders) {
     }
 }
 
-std::vector<Job> PlanModels(const Folders& folders) {
-    const std::vector<std::filesystem::path> sources = FilesBelow(folders.art / "models", ".yaml");
-    // Models are built from one another and take their colours from the palette, so each depends on them all.
-    std::vector<std::filesystem::path> inputs = sources;
+std::vector<std::filesystem::path> ModelInputs(const Folders& folders) {
+    std::vector<std::filesystem::path> inputs = FilesBelow(folders.art / "models", ".yaml");
     inputs.push_back(folders.content / "palette.yaml");
     inputs.push_back(folders.art / "scenery-palette.yaml");
     inputs.push_back(CarFinishesFile(folders));
+    return inputs;
+}
 
+std::vector<Job> PlanModels(const Folders& folders) {
+    const std::vector<std::filesystem::path> inputs = ModelInputs(folders);
     std::vector<Job> jobs;
-    for (const std::filesystem::path& source : sources) {
+    for (const std::filesystem::path& source : FilesBelow(folders.art / "models", ".yaml")) {
         const std::filesystem::path output = BakedPath(source, folders.art, folders.assets, ".glb");
         jobs.push_back({inputs, {output}, [=] { WriteFile(output, EncodeGlb(BuildModel(source, folders))); }});
     }

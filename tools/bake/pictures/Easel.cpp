@@ -64,14 +64,6 @@ Picture Rasterise(const SvgFile& svg, const std::string& flat, float scale) {
     return ToPicture(*surface);
 }
 
-Pixel OutlineColor(const SvgFile& svg, const SvgVariables& palette) {
-    const auto ink = palette.find("ink");
-    const auto color = ink == palette.end() ? std::nullopt : engine::Color::FromHex(ink->second);
-    if (!color) svg.Fail(svg.Root(), "data-outline needs the palette's colour 'ink'");
-    const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(channel * 255)); };
-    return {byte(color->r), byte(color->g), byte(color->b), byte(color->a)};
-}
-
 std::optional<std::array<int, 4>> BorderOf(const SvgFile& svg, const Picture& picture, float scale) {
     const auto units = Numbers<4>(svg, "data-border");
     if (!units) return std::nullopt;
@@ -98,13 +90,22 @@ Easel::Easel(const Folders& folders) {
     if (fs::exists(SharedPath(folders))) shared.emplace(SharedPath(folders));
 }
 
+Pixel Easel::Ink() const {
+    const auto ink = palette.find("ink");
+    const auto color = ink == palette.end() ? std::nullopt : engine::Color::FromHex(ink->second);
+    if (!color) throw std::runtime_error("an outline needs the palette's colour 'ink'");
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(channel * 255)); };
+    return {byte(color->r), byte(color->g), byte(color->b), byte(color->a)};
+}
+
 Drawing Easel::Draw(const fs::path& file, float defaultScale) const {
     const SvgFile svg(file);
     const float scale = Numbers<1>(svg, "data-scale").value_or(std::array{defaultScale})[0];
     Picture picture = Rasterise(svg, svg.Flatten(shared ? &*shared : nullptr, palette), scale);
     if (const auto outline = Numbers<2>(svg, "data-outline")) {
         const auto [width, drop] = *outline;
-        AddOutline(picture, OutlineColor(svg, palette), width * scale, drop * scale);
+        if (!palette.contains("ink")) svg.Fail(svg.Root(), "data-outline needs the palette's colour 'ink'");
+        AddOutline(picture, Ink(), width * scale, drop * scale);
     }
     Bleed(picture);
     const auto border = BorderOf(svg, picture, scale);

@@ -28,6 +28,8 @@ public:
 
     /// `defaultScale` is the pixels for each unit, unless the file has a `data-scale`.
     Drawing Draw(const std::filesystem::path& file, float defaultScale) const;
+    /// The colour of outlines.
+    Pixel Ink() const;
 
 private:
     SvgVariables palette;

@@ -9,6 +9,7 @@
 
 #include "bake/Files.h"
 #include "bake/pictures/Easel.h"
+#include "bake/pictures/Portraits.h"
 
 namespace bake {
 namespace {
@@ -86,22 +87,31 @@ nlohmann::json Describe(const Cell& cell) {
 std::vector<Cell> DrawCells(const Folders& folders, const std::vector<fs::path>& files) {
     const Easel easel(folders);
     std::vector<Cell> cells;
-    for (const fs::path& file : files) {
-        const std::string name = file.stem();
+    const auto add = [&](const fs::path& file, const std::string& name, Drawing drawing) {
         if (std::any_of(cells.begin(), cells.end(), [&](const Cell& cell) { return cell.name == name; })) {
             throw std::runtime_error(fmt::format("{}: the atlas already has a '{}'", file.string(), name));
         }
-        cells.push_back({name, easel.Draw(file, spriteScale)});
+        cells.push_back({name, std::move(drawing)});
+    };
+    for (const fs::path& file : files) {
+        if (file.extension() == ".svg") {
+            add(file, file.stem(), easel.Draw(file, spriteScale));
+        } else {
+            for (auto& [name, drawing] : DrawPortraits(file, folders, spriteScale)) add(file, name, std::move(drawing));
+        }
     }
     return cells;
 }
 
 Job AtlasJob(const Folders& folders, const fs::path& folder) {
-    const std::vector<fs::path> files = FilesBelow(folder, ".svg");
+    const std::vector<fs::path> portraits = FilesBelow(folder, ".yaml");
+    std::vector<fs::path> files = FilesBelow(folder, ".svg");
+    files.insert(files.end(), portraits.begin(), portraits.end());
     const fs::path png = BakedPath(folder, folder.parent_path(), folders.assets / "atlases", ".png");
     const fs::path json = fs::path(png).replace_extension(".json");
     std::vector<fs::path> inputs = Easel::Inputs(folders);
     inputs.insert(inputs.end(), files.begin(), files.end());
+    if (!portraits.empty()) std::ranges::copy(PortraitInputs(folders), std::back_inserter(inputs));
     return {inputs, {png, json}, [=] {
                 std::vector<Cell> cells = DrawCells(folders, files);
                 Picture sheet = LayOut(cells, folder);
