@@ -28,7 +28,6 @@ private:
     void OnEnable() override;
     Routine Fly(Vec2 target, bool inputDisabler);
     void Land();
-    void Paint(Color color);
 
     Handle<Text> notify;
     Handle<ButtonSound> _sound;
@@ -37,6 +36,7 @@ private:
     Vec2 initialAnchor{0, 540};
 
     Handle<RectTransform> rect;
+    Handle<CanvasGroup> group;
     bool isTire = false;
     bool _isIncome = false;
     bool isNitro = false;

@@ -38,8 +38,6 @@ private:
     int totalShakeCount = 5;
 
     double totalCoin = 0;
-    /// The event league's own money.
-    double eventCoin = 0;
     Vec3 coinInitialScale{1};
     Tween coinScaleTween;
     Tween textTween;
