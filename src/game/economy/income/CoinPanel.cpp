@@ -84,7 +84,7 @@ double CoinPanel::ShowBalance() {
 
 void CoinPanel::ShowProfit() {
     if (!profitText) return;
-    const float profit = ShopProductManager::GetProfit();
+    const float profit = ShopProductManager::instance->GetProfit();
     profitText->SetText(profit == 0 || profit == 1 ? "" : "x" + FormatPattern(profit, "F0"));
 }
 

@@ -26,7 +26,7 @@ constexpr float pulseScale = 1.4f;
 constexpr float pulseSeconds = 0.15f;
 
 bool IsInUse() {
-    return GeneralSettings::Instance()->MoneyTextAB;
+    return GeneralSettings::Instance()->MoneyTextAB();
 }
 
 float CurrentIncome() {

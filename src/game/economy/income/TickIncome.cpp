@@ -21,9 +21,9 @@ TickIncome TickIncome::Current(bool incomeBoost, bool formulaCar) {
     if (const auto tunings = LeagueManager::instance->currentLeague->QuestSettings()) base += tunings->factors->Income();
     return {.base = base,
             .incomeBoost = incomeBoost,
-            .tripleReward = OfferControllerAB::TripleRewardStarted,
+            .tripleReward = OfferControllerAB::Instance && OfferControllerAB::Instance->TripleRewardStarted,
             .formulaCar = formulaCar,
-            .profit = ShopProductManager::GetProfit()};
+            .profit = ShopProductManager::instance->GetProfit()};
 }
 
 double TickIncome::Amount(float multiplier) const {

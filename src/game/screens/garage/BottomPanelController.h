@@ -5,7 +5,6 @@
 
 namespace tarnline {
 
-class CustomizationMenu;
 class UIDynamicArea;
 class UpgradePanel;
 struct InputEventArgs;

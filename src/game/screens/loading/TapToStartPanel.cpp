@@ -12,7 +12,7 @@ class TapToStartPanel : public Component, public PointerHandler {
         Logger::LogSuccess(this, "OnPointerDown -> Start Game!!!!");
         PlayGame();
         UIEventManager::instance->StartGame();
-        if (GeneralSettings::Instance()->JessicaTutorialAB) JessicaTutorialManager::OnStartTutorial();
+        if (GeneralSettings::Instance()->JessicaTutorialAB()) JessicaTutorialManager::OnStartTutorial();
     }
 
     static void PlayGame() { UIEventManager::instance->OpenGameMenu(); }
