@@ -25,7 +25,8 @@ UpgradeSettings& LeagueUpgradeSettings() {
 
 UpgradeOffer OfferFor(const UpgradeBase& upgrade, double money, bool advertsOpen, bool holdsTicket) {
     if (upgrade.cost <= money) return UpgradeOffer::ForMoney;
-    return advertsOpen && !holdsTicket && upgrade.level >= firstAdvertLevel ? UpgradeOffer::ForAdvert : UpgradeOffer::None;
+    return advertsOpen && !holdsTicket && upgrade.level >= firstAdvertLevel ? UpgradeOffer::ForAdvert
+                                                                            : UpgradeOffer::None;
 }
 
 CONTENT_TYPE(UpgradeButton);
@@ -111,7 +112,8 @@ void UpgradeButton::GrantLevel() {
 
 void UpgradeButton::CheckLevel() const {
     const int level = Sold().level;
-    if (level % levelsPerReport == 0) AnalyticsManager::Instance->UpgradeEvent(fmt::format("{}{}", EnumName(type), level));
+    if (level % levelsPerReport == 0)
+        AnalyticsManager::Instance->UpgradeEvent(fmt::format("{}{}", EnumName(type), level));
 }
 
 RewardedType UpgradeButton::GetRewardedType() const {

@@ -18,7 +18,8 @@ constexpr float formulaCarFactor = 1.3f;
 
 TickIncome TickIncome::Current(bool incomeBoost, bool formulaCar) {
     float base = UpgradeSettings::GetData().incomeUpgrade.currentValue;
-    if (const auto tunings = LeagueManager::instance->currentLeague->QuestSettings()) base += tunings->factors->Income();
+    if (const auto tunings = LeagueManager::instance->currentLeague->QuestSettings())
+        base += tunings->factors->Income();
     return {.base = base,
             .incomeBoost = incomeBoost,
             .tripleReward = OfferControllerAB::Instance && OfferControllerAB::Instance->TripleRewardStarted,

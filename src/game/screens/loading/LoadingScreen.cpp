@@ -17,7 +17,8 @@ private:
     void OnEnable() override {
         Listen(EventManager::OnAsyncSceneLoaded, [this] { sceneLoaded = true; });
         Listen(UIEventManager::OnChangeScreen, [this](UIScreenType screen) {
-            if (screen == UIScreenType::LOADING) StartCoroutine(LoadRoutine(UIManager::instance->skipLoadingScreenTestMode));
+            if (screen == UIScreenType::LOADING)
+                StartCoroutine(LoadRoutine(UIManager::instance->skipLoadingScreenTestMode));
         });
     }
 

@@ -37,7 +37,8 @@ private:
         const int fontSize = Screen::Height() * 3 / 130;
         const std::string text = fmt::format("{} ms ({} fps){}", FormatPattern(deltaTime * 1000, "0.0"),
                                              FormatPattern(1 / deltaTime, "0"), levelNames[Quality::Current().Level()]);
-        engine::Overlay::Label({{0, screen.y - static_cast<float>(lineHeight)}, screen}, text, static_cast<float>(fontSize));
+        engine::Overlay::Label({{0, screen.y - static_cast<float>(lineHeight)}, screen}, text,
+                               static_cast<float>(fontSize));
     }
 
     float deltaTime = 0;

@@ -58,9 +58,10 @@ void NotifierIdleAnimation::IdleAnimation() {
 void NotifierIdleAnimation::IdleScaleAnimation() {
     if (!scalePunch) return;
     scalePunchTween.Kill();
-    scalePunchTween = Swell(transform, initialScale, initialScale * swellScale, swellSeconds, Ease::Linear, Ease::Linear)
-                          .SetDelay(rotationPunchDelayTime)
-                          .OnComplete(this, &NotifierIdleAnimation::IdleScaleAnimation);
+    scalePunchTween =
+        Swell(transform, initialScale, initialScale * swellScale, swellSeconds, Ease::Linear, Ease::Linear)
+            .SetDelay(rotationPunchDelayTime)
+            .OnComplete(this, &NotifierIdleAnimation::IdleScaleAnimation);
 }
 
 }  // namespace tarnline

@@ -31,10 +31,11 @@ void UILevelNotifier::InitializeNotifier(Vec2 initialAnchorPos, std::string_view
 
 void UILevelNotifier::AnimateNotifier() {
     rectAnim.Kill();
-    rectAnim = tween::Sequence(this)
-                   .Append(tween::AnchorPosY(GetComponent<RectTransform>(), endHeight, riseSeconds).SetEase(Ease::OutCirc))
-                   .Join(tween::Scale(transform, endScale, riseSeconds).SetEase(Ease::InSine))
-                   .OnComplete(this, &UILevelNotifier::OnAnimationComplete);
+    rectAnim =
+        tween::Sequence(this)
+            .Append(tween::AnchorPosY(GetComponent<RectTransform>(), endHeight, riseSeconds).SetEase(Ease::OutCirc))
+            .Join(tween::Scale(transform, endScale, riseSeconds).SetEase(Ease::InSine))
+            .OnComplete(this, &UILevelNotifier::OnAnimationComplete);
 }
 
 void UILevelNotifier::ChangeColor(Color newColor) {

@@ -20,7 +20,8 @@ constexpr float faintAlpha = 0.4f;
 CONTENT_TYPE(UITextEffects);
 
 void UITextEffects::Describe(Fields& fields) {
-    fields("scaleAnimation", scaleAnimation)("initialScale", initialScale)("endScale", endScale)("scaleTime", scaleTime);
+    fields("scaleAnimation", scaleAnimation)("initialScale", initialScale)("endScale", endScale)("scaleTime",
+                                                                                                 scaleTime);
     fields("colorAnimation", colorAnimation)("defaultColor", defaultColor)("animationColor", animationColor);
 }
 
