@@ -5,6 +5,7 @@
 #include "bake/Files.h"
 #include "bake/Workshop.h"
 #include "bake/pictures/Pictures.h"
+#include "bake/pictures/Rasteriser.h"
 #include "bake/pictures/Surface.h"
 
 namespace bake {
@@ -89,6 +90,24 @@ TEST_F(Pictures, AnOutlineSurroundsTheShapeAndHangsLowerBeneathIt) {
     EXPECT_EQ(icon.At(15, 24), ink);
     EXPECT_EQ(icon.At(15, 25).a, 0);
     EXPECT_EQ(icon.At(7, 7).a, 0) << "corners are round";
+}
+
+TEST(Rasteriser, ShowsTheNearestFrontWithASoftEdge) {
+    const auto wall = [](float right, float top, float depth, Color color) {
+        Mesh mesh;
+        mesh.AddQuad({0, 0, depth}, {0, top, depth}, {right, top, depth}, {right, 0, depth});
+        return mesh.Paint("any", color);
+    };
+    Mesh scene = wall(2, 2, 1, Color(1, 0, 0));
+    scene.Append(wall(4.3f, 4, 2, Color(0, 0, 1))).Append(wall(99, 99, 0, Color::white).Flip());
+
+    const Picture picture = Rasterise(scene, 6, 4, [](const Triangle&, const Vertex& point) {
+        return Vec3(point.color.r, point.color.g, point.color.b);
+    });
+    EXPECT_EQ(picture.At(1, 3), red) << "rows count from the top";
+    EXPECT_EQ(picture.At(1, 1), blue);
+    EXPECT_EQ(picture.At(4, 1), (Pixel{0, 0, 255, 85}));
+    EXPECT_EQ(picture.At(5, 1).a, 0);
 }
 
 TEST_F(Pictures, AMistakeIsNamedWithItsFileAndLine) {
