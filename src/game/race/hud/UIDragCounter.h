@@ -26,7 +26,7 @@ private:
     void OnSceneLoaded(Scenes scene);
 
     Routine TimerRoutine();
-    void Place(UITextEffects& label, const std::string& text) const;
+    void Place(UITextEffects& label, std::string_view text) const;
     void SlideIn(UITextEffects& label) const;
     void Swap(UITextEffects& leaving, UITextEffects& coming) const;
 
@@ -34,9 +34,9 @@ private:
     Handle<UITextEffects> textEffectA;
     Handle<UITextEffects> textEffectB;
     Handle<GameObject> timerArea;
-    Vec3 boundXIn{75, 0, 0};
-    Vec3 boundXOut{-140, 0, 0};
-    Vec3 mid{0};
+    Vec2 boundXIn{75, 0};
+    Vec2 boundXOut{-140, 0};
+    Vec2 mid{0};
 };
 
 }  // namespace tarnline

@@ -39,18 +39,20 @@ private:
 
     void OnDragStarted();
     void OnSpeedUnitChanged(bool mph);
+    void ZeroReadouts();
     void UIInitialize();
-    void LaunchSetup();
+    void LaunchSetup(int totalGear);
     void GearSetup();
     void WheelIconIndicator();
     void StopWheelIcon();
-    void TutorialAdapter();
 
-    void EvaluateRPM(float rpm, float min, float max, float boundMin, float boundMax, bool useBoundForColor);
+    void EvaluateRPM(float rpm, float min, float max);
     void SetFeedback(DragFeedback feedback);
     void SwitchLampsOff();
+    void LayOver(Image& band, float min, float max) const;
     void SetNeedle(float degrees);
     void TakeWindow(int gear);
+    const std::vector<Handle<Image>>& Marks() const;
     void ShowMark(int gear, bool shown);
     /// The angle of the dial's scale at that engine speed, from its start.
     float Sweep(float rpm) const;
@@ -82,7 +84,6 @@ private:
     Handle<CanvasGroup> feedbackRed;
     Handle<UIGearIndicator> gearIndicator;
     Handle<Image> wheelIcon;
-    Handle<GameObject> gearVisual;
 
     Handle<Image> currentFiller;
     /// The top of the scale.

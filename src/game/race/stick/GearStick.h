@@ -27,7 +27,6 @@ private:
     void Awake() override;
     void OnEnable() override;
     void Start() override { MoveHome(); }
-    void OnSceneLoaded();
     void MoveHome();
     void CalculateNextMove(int a);
     void LocalMove(int a, Vec3 vec);

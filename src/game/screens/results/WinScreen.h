@@ -57,6 +57,7 @@ private:
     void ReopenClaims();
     void SetRewardedCoin();
     void InterstitialClosedAction();
+    void PayAndLeave(double amount);
     void SetButtonsInteractable(bool interactable);
 
     Handle<Text> earnedCoinText;

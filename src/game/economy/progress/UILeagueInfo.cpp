@@ -1,0 +1,37 @@
+#include "game/economy/progress/UILeagueInfo.h"
+
+#include "engine/ui/Text.h"
+#include "game/core/events/EventManager.h"
+#include "game/economy/leagues/LeagueManager.h"
+#include "game/economy/wallet/CoinManager.h"
+
+namespace tarnline {
+
+CONTENT_TYPE(UILeagueInfo);
+
+void UILeagueInfo::Describe(Fields& fields) {
+    LeaguePanel::Describe(fields);
+    fields("current", current)("infoText", infoText)("infoFormat", infoFormat);
+    fields.Action("NextLeagueButton", this, &UILeagueInfo::NextLeagueButton);
+}
+
+void UILeagueInfo::OnEnable() {
+    Listen(OnShowLeagueInfo, &UILeagueInfo::Show);
+    Listen(OnHideLeagueInfo, &UILeagueInfo::Hide);
+}
+
+void UILeagueInfo::Show() {
+    const LeagueSettings& league = *LeagueManager::instance->currentLeague;
+    current.Show(league);
+    if (league.nextLeague) next.Show(*league.nextLeague);
+    infoText->SetText(fmt::format(fmt::runtime(infoFormat), league.beatCarForNextLevel));
+    Open();
+}
+
+void UILeagueInfo::NextLeagueButton() {
+    LeagueManager::instance->NextLeague();
+    Hide();
+    EventManager::instance->AddCoin(-CoinManager::instance->GetCoin(), false);
+}
+
+}  // namespace tarnline
