@@ -31,8 +31,8 @@ void FeedbackController::Awake() {
         instance = this;
         return;
     }
-    Log::Error("There's more than one FeedbackController! {} (Transform) - {} (FeedbackController)", Name(),
-               instance->Name());
+    Log::Error(fmt::format("There's more than one FeedbackController! {} (Transform) - {} (FeedbackController)", Name(),
+                           instance->Name()));
     Destroy(Handle<GameObject>(gameObject));
 }
 

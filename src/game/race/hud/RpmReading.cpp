@@ -1,6 +1,5 @@
 #include "game/race/hud/RpmReading.h"
 
-
 namespace tarnline {
 namespace {
 

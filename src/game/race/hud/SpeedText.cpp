@@ -22,7 +22,7 @@ private:
     }
 
     void SetSpeed(float kmh) {
-        Log::Error("currentSpeed{}", GeneralText(kmh));
+        Log::Error("currentSpeed" + GeneralText(kmh));
         const float value = useMPH ? kmh * milesPerKilometre : kmh;
         speed->SetText(std::round(value) == 0 ? "" : FormatPattern(value, "F0"));
     }

@@ -2,6 +2,7 @@
 
 #include "engine/tween/TransformTweens.h"
 #include "game/core/events/EventManager.h"
+#include "game/presentation/sound/HapticManager.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/screens/dragtutorial/DragNewTutorialManager.h"
 #include "game/screens/widgets/UITextEffects.h"
@@ -100,7 +101,7 @@ void UIDragCounter::Place(UITextEffects& label, std::string_view text) const {
 
 void UIDragCounter::SlideIn(UITextEffects& label) const {
     label.AnimatePos(mid, slideInSeconds, Ease::InSine, 1);
-    EventManager::instance->SendHapticPulse(HapticType::Light);
+    HapticManager::Instance->TriggerLightImpact();
 }
 
 void UIDragCounter::Swap(UITextEffects& leaving, UITextEffects& coming) const {

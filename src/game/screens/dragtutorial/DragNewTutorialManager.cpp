@@ -159,7 +159,8 @@ void DragNewTutorialManager::EventManagerOnOnDragPaused(bool status) {
 void DragNewTutorialManager::Report(const char* status) const {
     using enum DataTypes;
     AnalyticsDataContainer::MultipleValueChanged({{TutorialStatus, status}, {TutorialID, std::to_string(stepID)}});
-    AnalyticsManager::Instance->CreateByteBrewCustomEvent("tutorial", std::vector{TutorialStatus, TutorialID, PlayTime});
+    AnalyticsManager::Instance->CreateByteBrewCustomEvent("tutorial",
+                                                          std::vector{TutorialStatus, TutorialID, PlayTime});
 }
 
 }  // namespace tarnline
