@@ -15,6 +15,9 @@ class DynoCam : public Component {};
 /// The car and the bench are replaced apart from each other, so there may be no bench.
 class DynoCar : public Component {
 public:
+    /// The roller speed at which a league car is at the top of its revs.
+    static constexpr float rpmLimit = 200;
+
     static inline Event<float> OnSetSpeed;
     static inline Event<float> OnSetMaxSpeed;
     static void SetSpeed(float speed) { OnSetSpeed(speed); }
