@@ -278,7 +278,8 @@ Routine CarController::CollectMoney() {
 }
 
 void CarController::PayTick() {
-    if (GeneralSettings::Instance()->MoneyTextAB()) {
+    // The texts go with the garage, which the car outlives by a moment.
+    if (GeneralSettings::Instance()->MoneyTextAB() || !MoneyTextSpawner::Instance) {
         const double amount = CalculateIncome(1);
         IncomePerSecondCalculator::SetCurrentIncomeEvent(amount);
         EventManager::instance->AddCoin(amount, false);

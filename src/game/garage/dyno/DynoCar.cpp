@@ -99,7 +99,7 @@ void DynoCar::HandleInput(const InputEventArgs& input) {
 
 Routine DynoCar::CollectMoney(float interval) {
     co_await Seconds(moneyCollectStartInterval);
-    for (;;) {
+    while (Dynamometer::instance && MoneyTextSpawner::Instance) {
         PayHalfTick(moneyLeft);
         PayHalfTick(moneyRight);
         EventManager::instance->SendHapticPulse(HapticType::Light);
