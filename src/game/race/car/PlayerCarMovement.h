@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/race/car/DragCarMovement.h"
-#include "game/race/car/DragFeedback.h"
 
 namespace tarnline {
 
@@ -77,10 +76,11 @@ private:
     /// Before the start it drives the engine, and during the launch the needle.
     Tween throttleTween;
     Tween autoTween;
-    DragFeedback launchFeedback = DragFeedback::NONE;
     float rpmPowerCount = throttleStep;
     float evaluateTime = 0;
     bool rollingIn = false;
+    /// The launch was held above its window.
+    bool overRevved = false;
 };
 
 }  // namespace tarnline

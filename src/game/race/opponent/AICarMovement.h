@@ -21,7 +21,6 @@ private:
     void OnDragStarted();
     Routine ShiftWithThePlayer();
 
-    bool tutorialShift = true;
     bool timePublished = false;
 };
 

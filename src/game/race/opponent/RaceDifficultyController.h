@@ -40,6 +40,8 @@ private:
 
     RaceDifficulty raceDifficulty = RaceDifficulty::EASY;
     bool useMph = true;
+    /// The badge names the highway's tutorial until that is done. A request through the event switches it off.
+    bool racingAB = false;
 };
 
 }  // namespace tarnline

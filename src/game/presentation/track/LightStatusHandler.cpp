@@ -1,0 +1,29 @@
+#include "engine/render/Light.h"
+#include "game/core/events/EventManager.h"
+#include "game/economy/leagues/LeagueManager.h"
+
+namespace tarnline {
+
+/// Switches a light of the garage off in the dynamometer's workshop.
+class LightStatusHandler : public Component {
+public:
+    void Describe(Fields& fields) override { fields("standardLight", standardLight); }
+
+private:
+    void Awake() override {
+        EventManager::OnLeagueLoaded.Add(this, &LightStatusHandler::LeagueLoaded);
+        EventManager::OnSceneLoaded.Add(this, [this](Scenes scene) {
+            if (scene == Scenes::DRIFT) LeagueLoaded();
+        });
+    }
+
+    void LeagueLoaded() {
+        standardLight->SetEnabled(LeagueManager::instance->currentLeague->League != Leagues::Event_Dyno);
+    }
+
+    Handle<Light> standardLight;
+};
+
+CONTENT_TYPE(LightStatusHandler);
+
+}  // namespace tarnline

@@ -1,0 +1,102 @@
+#include "game/race/opponent/AICarMovement.h"
+
+#include "game/core/events/EventManager.h"
+#include "game/economy/upgrades/UpgradeSettings.h"
+#include "game/race/car/GearProperties.h"
+#include "game/race/car/PlayerCarMovement.h"
+#include "game/race/flow/DragLevelManager.h"
+#include "game/race/opponent/AICarSettings.h"
+#include "game/race/opponent/RaceDifficultyController.h"
+#include "game/screens/dragtutorial/DragNewTutorialManager.h"
+
+namespace tarnline {
+namespace {
+
+bool IsListedRace() {
+    return DragLevelManager::LeagueRaceFunnel()->IsLevelExist(DragLevelManager::LevelID());
+}
+
+float SpeedOffset(RaceDifficulty difficulty) {
+    const GearProperties& rules = *GearProperties::Instance();
+    if (difficulty == RaceDifficulty::EASY) return rules.easyConstant;
+    return difficulty == RaceDifficulty::CHALLENGING ? rules.challengingConstant : rules.impossibleConstant;
+}
+
+}  // namespace
+
+CONTENT_TYPE(AICarMovement);
+
+void AICarMovement::OnEnable() {
+    DragCarMovement::OnEnable();
+    Listen(EventManager::OnCallPolePosition, &AICarMovement::Initialize);
+    Listen(EventManager::OnDragStarted, &AICarMovement::OnDragStarted);
+}
+
+void AICarMovement::GearSetter() {
+    const auto funnel = DragLevelManager::LeagueRaceFunnel();
+    if (!DragNewTutorialManager::GetTutorialStatus()) {
+        gear = funnel->tutorialCar.gear;
+    } else if (IsListedRace()) {
+        gear = funnel->cars.at(static_cast<size_t>(DragLevelManager::LevelID())).gear;
+    } else {
+        gear = FindObjectOfType<PlayerCarMovement>()->gear;
+    }
+}
+
+void AICarMovement::Initialize() {
+    DragCarMovement::Initialize();
+    if (IsListedRace()) {
+        SetPowerLevel(DragLevelManager::LeagueRaceFunnel()->GetPowerUpgrade(DragLevelManager::LevelID()));
+    } else {
+        const int handicap = GearProperties::autoMode() ? 0 : AICarSettings::manualHandicap;
+        SetPowerLevel(UpgradeSettings::GetData().powerUpgrade.level - handicap);
+    }
+    EventManager::instance->ReadyForRace(false);
+}
+
+void AICarMovement::OnDragStarted() {
+    engineRPM = GearProperties::Instance()->LaunchWindow().Middle();
+    DragStart();
+}
+
+// Past the list it is a copy of the player's car, so only this offset makes the badge come true.
+void AICarMovement::SetCurveWithPowerLvl() {
+    DragCarMovement::SetCurveWithPowerLvl();
+    if (IsListedRace()) return;
+    const float offset = SpeedOffset(RaceDifficultyController::instance->GetRaceDifficulty());
+    gearCurve = SetCurveLinear(gearCurve, 1, offset, currentGear == 0);
+}
+
+void AICarMovement::Update() {
+    DragCarMovement::Update();
+    if (paused || !_isDragScene || !engineStart || !shiftUpAvailable || !HasHigherGear()) return;
+    if (!DragNewTutorialManager::GetTutorialStatus()) {
+        ShiftUp(0);
+    } else if (IsShiftDue()) {
+        ShiftUp(++currentGear);
+    }
+}
+
+void AICarMovement::ShiftUp(int gearId) {
+    if (DragNewTutorialManager::GetTutorialStatus()) {
+        DragCarMovement::ShiftUp(gearId);
+    } else if (currentGear == 0) {
+        ++currentGear;
+        StartCoroutine(ShiftWithThePlayer());
+    }
+}
+
+// In the tutorial it shifts this once, and so falls behind.
+Routine AICarMovement::ShiftWithThePlayer() {
+    const auto player = FindObjectOfType<PlayerCarMovement>();
+    co_await WaitUntil([player] { return player->currentGear > 0; });
+    DragCarMovement::ShiftUp(currentGear);
+}
+
+void AICarMovement::OnRaceEnd() {
+    if (std::exchange(timePublished, true)) return;
+    DragCarMovement::OnRaceEnd();
+    EventManager::instance->PublishRaceTime(static_cast<float>(raceTime), false);
+}
+
+}  // namespace tarnline
