@@ -54,6 +54,8 @@ void Dynamometer::OnEnable() {
 }
 
 void Dynamometer::Start() {
+    // With no league, the bench is only scenery.
+    if (!PlayerSettings::Current()) return SetEnabled(false);
     GetSettings();
     if (IsRunning(&UIRewardedController::tire)) OnRewardedStart(RewardedType::TIRE);
     if (IsRunning(&UIRewardedController::speed)) OnRewardedStart(RewardedType::SPEED);
