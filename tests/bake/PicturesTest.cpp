@@ -116,7 +116,8 @@ TEST_F(Pictures, AMistakeIsNamedWithItsFileAndLine) {
         std::string_view body;
         std::string_view error;
     } cases[] = {
-        {R"(viewBox="0 0 8 8")", "<g>\n<text>A</text></g>", "bad.svg:3: <text> cannot be baked"},
+        {R"(viewBox="0 0 8 8")", "<g>\n<text>A</text></g>", "bad.svg:3: <text> needs a font-size"},
+        {R"(viewBox="0 0 8 8")", "<mask/>", "bad.svg:2: <mask> cannot be baked"},
         {R"(viewBox="0 0 8 8")", R"svg(<rect fill="var(--teal)"/>)svg", "bad.svg:2: '--teal'"},
         {R"(viewBox="0 0 8 8")", R"svg(<rect fill="url(#lost)"/>)svg", "bad.svg:2: there is no '#lost'"},
         {R"(viewBox="0 0 8 8")", R"(<g id="a"><use href="#a"/></g>)", "bad.svg:2: this shape uses itself"},

@@ -9,6 +9,7 @@
 
 #include "bake/Files.h"
 #include "bake/pictures/Surface.h"
+#include "bake/pictures/SvgText.h"
 #include "engine/assets/Data.h"
 #include "engine/math/Color.h"
 
@@ -85,7 +86,7 @@ std::vector<fs::path> Easel::Inputs(const Folders& folders) {
     return inputs;
 }
 
-Easel::Easel(const Folders& folders) {
+Easel::Easel(const Folders& folders) : fonts(folders.fonts) {
     if (fs::exists(PalettePath(folders))) palette = ReadPalette(PalettePath(folders));
     if (fs::exists(SharedPath(folders))) shared.emplace(SharedPath(folders));
 }
@@ -100,6 +101,7 @@ Pixel Easel::Ink() const {
 
 Drawing Easel::Draw(const fs::path& file, float defaultScale) const {
     const SvgFile svg(file);
+    TraceTexts(svg, fonts);
     const float scale = Numbers<1>(svg, "data-scale").value_or(std::array{defaultScale})[0];
     Picture picture = Rasterise(svg, svg.Flatten(shared ? &*shared : nullptr, palette), scale);
     if (const auto outline = Numbers<2>(svg, "data-outline")) {

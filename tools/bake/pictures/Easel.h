@@ -32,6 +32,7 @@ public:
     Pixel Ink() const;
 
 private:
+    std::filesystem::path fonts;
     SvgVariables palette;
     std::optional<SvgFile> shared;
 };

@@ -74,8 +74,10 @@ struct Typeface::Libraries {
     Owned<hb_buffer_t, hb_buffer_destroy> buffer{hb_buffer_create()};
 };
 
-Typeface::Typeface(const std::string& path)
-    : bytes(Service<Files>().Read(path)), libraries(std::make_unique<Libraries>()) {
+Typeface::Typeface(const std::string& path) : Typeface(path, Service<Files>().Read(path)) {}
+
+Typeface::Typeface(const std::string& path, std::string contents)
+    : bytes(std::move(contents)), libraries(std::make_unique<Libraries>()) {
     FT_Library library = nullptr;
     FT_Init_FreeType(&library);
     libraries->freeType.reset(library);

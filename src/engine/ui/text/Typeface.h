@@ -23,6 +23,8 @@ class Typeface {
 public:
     /// Throws a `ContentError` when the file is missing or damaged.
     explicit Typeface(const std::string& path);
+    /// For a file that is read already.
+    Typeface(const std::string& path, std::string contents);
     ~Typeface();
 
     /// The answer is good until the next call.
