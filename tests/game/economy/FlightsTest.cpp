@@ -47,7 +47,8 @@ TEST_F(Flights, TheRaceButtonPaysAllThatIsInTheAirOnceAndInItsOwnKind) {
     Pay(500);
     FindObjectOfType<UpgradeBonusAnimator>()->PlayAnimation(1, RewardedType::TIRE, false);
     NitroUIAnimator::instance->PlayAnimation(1);
-    const std::string paid = "expect money is 500\nexpect stamina-level is 2\nexpect nitro is 1\nexpect power-level is 1";
+    const std::string paid =
+        "expect money is 500\nexpect stamina-level is 2\nexpect nitro is 1\nexpect power-level is 1";
     Play("wait 0.2\ntap RaceButton\n" + paid + "\nwait 4\nexpect gone FlyingCoin\n" + paid);
 }
 

@@ -35,8 +35,11 @@ TEST(UpgradeOffer, AnAdvertStandsInOnlyForAPlayerWhoHasComeFarAndHoldsNoTicket) 
         bool advertsOpen;
         bool holdsTicket;
         UpgradeOffer offer;
-    } cases[] = {{1, 150, false, true, ForMoney}, {4, 149, true, false, ForAdvert}, {4, 149, true, true, None},
-                 {3, 149, true, false, None},     {4, 149, false, false, None}};
+    } cases[] = {{1, 150, false, true, ForMoney},
+                 {4, 149, true, false, ForAdvert},
+                 {4, 149, true, true, None},
+                 {3, 149, true, false, None},
+                 {4, 149, false, false, None}};
     for (const auto& row : cases) {
         EXPECT_EQ(OfferFor({.level = row.level, .cost = 150}, row.money, row.advertsOpen, row.holdsTicket), row.offer)
             << "row " << &row - cases;

@@ -1,9 +1,9 @@
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/core/events/EventManager.h"
 #include "game/screens/widgets/NotifierIdleAnimation.h"
 #include "game/screens/widgets/UILevelNotifier.h"
 #include "game/screens/widgets/UITextEffects.h"
-#include "engine/ui/CanvasGroup.h"
 #include "support/EngineTest.h"
 
 namespace tarnline {
