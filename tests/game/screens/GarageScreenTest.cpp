@@ -40,7 +40,8 @@ TEST_F(GarageScreen, TheStaminaBarWearsTheBoostsLookOnlyBetweenItsStartAndItsEnd
 }
 
 TEST_F(GarageScreen, TheRaceButtonWaitsForAMoveToEnd) {
-    LeagueManager::instance->LoadSpecificLeague(0);
+    LeagueManager::instance->FindLeague(1)->SetIsLeagueAvailable(true);
+    LeagueManager::instance->NextLeague();
     ASSERT_TRUE(LeagueManager::instance->IsMoving());
     GameScreen::instance->RaceButtonAction();
     Play("expect screen is GAME\nwait 3\nexpect scene is DRIFT\ntap RaceButton");

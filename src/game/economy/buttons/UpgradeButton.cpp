@@ -1,5 +1,6 @@
 #include "game/economy/buttons/UpgradeButton.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -34,10 +35,10 @@ CONTENT_TYPE(UpgradeButton);
 void UpgradeButton::Describe(Fields& fields) {
     fields("type", type)("levelText", levelText)("moneyText", moneyText)("moneyImage", moneyImage);
     fields("enoughMoney", enoughMoney)("notEnoughMoney", notEnoughMoney);
+    fields("image", image)("disabledSprite", disabledSprite);
 }
 
 void UpgradeButton::Awake() {
-    image = GetComponent<Image>();
     button = GetComponent<Button>();
     activeSprite = image->sprite;
 }
@@ -76,10 +77,7 @@ void UpgradeButton::CheckInteractable() {
     const UpgradeBase& upgrade = Sold();
     const UpgradeOffer offer = OfferFor(upgrade, CoinManager::instance->GetCoin(),
                                         LeagueUpgradeSettings().IsRewardedButtonAvailable(), ticketAvailable);
-    if (offer == UpgradeOffer::ForMoney) {
-        image->raycastTarget = true;
-        image->sprite = activeSprite;
-    }
+    image->sprite = offer == UpgradeOffer::ForMoney ? activeSprite : disabledSprite;
     button->interactable = offer != UpgradeOffer::None;
     enoughMoney->SetActive(offer != UpgradeOffer::ForAdvert);
     notEnoughMoney->SetActive(offer == UpgradeOffer::ForAdvert);

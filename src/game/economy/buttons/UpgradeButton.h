@@ -42,8 +42,10 @@ private:
     Handle<GameObject> enoughMoney;
     Handle<GameObject> notEnoughMoney;
     Handle<Image> moneyImage;
-
+    /// The plate behind the price. It alone turns grey, so that a card which is too dear still tempts.
     Handle<Image> image;
+    Handle<Sprite> disabledSprite;
+
     Handle<Button> button;
     Handle<Sprite> activeSprite;
     bool ticketAvailable = false;
