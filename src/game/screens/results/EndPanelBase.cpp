@@ -43,6 +43,7 @@ void EndPanelBase::OnEnable() {
     Listen(EventManager::PublishTotalCoin, &EndPanelBase::EventManager_PublishTotalCoin);
     Listen(EventManager::OnPublishTotalGold, &EndPanelBase::EventManager_OnPublishTotalGold);
     Listen(EventManager::OnUpdateMoneySprite, &EndPanelBase::EventManager_OnUpdateMoneySprite);
+    Listen(EventManager::OnDragLevelEnd, &EndPanelBase::SettleCounters);
     Listen(EventManager::OnDragSetup, &EndPanelBase::ClearTimes);
     Listen(EventManager::OnRaceTimePublished, &EndPanelBase::SetTimerTexts);
 }
@@ -111,6 +112,12 @@ void EndPanelBase::EventManager_OnPublishTotalGold(int total) {
     tween::Kill(goldText);
     TweenEx::TweenTextInt(goldText, currentGold, total, countSeconds, "").SetDelay(rises ? goldFlightSeconds : 0);
     currentGold = total;
+}
+
+void EndPanelBase::SettleCounters() {
+    // The switch to the race kills all tweens, and may have caught a count half way.
+    EventManager_PublishTotalCoin(currentMoney);
+    EventManager_OnPublishTotalGold(currentGold);
 }
 
 void EndPanelBase::EventManager_OnUpdateMoneySprite(Handle<Sprite> sprite) {

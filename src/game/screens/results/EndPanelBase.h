@@ -37,6 +37,7 @@ private:
     Routine NextLevelRoutine();
     void EventManager_PublishTotalCoin(double total);
     void EventManager_OnPublishTotalGold(int total);
+    void SettleCounters();
     void EventManager_OnUpdateMoneySprite(Handle<Sprite> sprite);
     void ClearTimes();
     void SetTimerTexts(float seconds, bool status);
