@@ -76,9 +76,9 @@ Mesh BuildTwoFacedWheel(const WheelDesign& design, const Finishes& finishes, int
 }
 
 Mesh BuildCaliper(const Finishes& finishes) {
-    constexpr float inner = 0.33f, outer = 0.57f, face = 0.23f;
+    constexpr float inner = 0.22f, outer = 0.57f, face = 0.23f;
     std::vector<Ring> rings;
-    for (float degrees : {-105.0f, -70.0f, -35.0f}) {
+    for (float degrees : {-160.0f, -125.0f, -90.0f, -55.0f, -20.0f}) {
         rings.push_back({OnFace(inner, degrees, discX), OnFace(inner, degrees, face), OnFace(outer, degrees, face),
                          OnFace(outer, degrees, discX)});
     }

@@ -54,6 +54,8 @@ void CustomizationMenu::Awake() {
 void CustomizationMenu::OnEnable() {
     Listen(OnChangeMenu, &CustomizationMenu::ChangeMenu);
     Listen(UIEventManager::OnChangeScreen, &CustomizationMenu::ScreenChangedAdapter);
+    // Behind the switch a tuning is bought with the menu still built, and may open the very tab that it shows.
+    Listen(EventManager::OnQuestReInit, &CustomizationMenu::Rebuild);
     Listen(EventManager::OnDummyItemSeleceted,
            [this](Handle<CustomizationItemBase> item, bool, bool) { selectedItem = item; });
     Listen(EventManager::OnLeagueLoaded,
@@ -71,6 +73,10 @@ void CustomizationMenu::Start() {
 
 void CustomizationMenu::ScreenChangedAdapter(UIScreenType screen) {
     if (screen != UIScreenType::GAME) return ResetAllItems();
+    Rebuild();
+}
+
+void CustomizationMenu::Rebuild() {
     latestActiveMenuTemp = std::exchange(LatestActiveMenuType, NONE);
     ResetMenu();
 }

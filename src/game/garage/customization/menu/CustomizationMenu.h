@@ -58,6 +58,8 @@ private:
     void Start() override;
     void ResetMenu() { ChangeMenuEvent(latestActiveMenuTemp, 0); }
     void ScreenChangedAdapter(UIScreenType screen);
+    /// Does nothing while the menu is closed.
+    void Rebuild();
 
     void DestroyMenu();
     void BuildCustomizationMenu();

@@ -1,0 +1,168 @@
+#include <set>
+
+#include "engine/render/MeshRenderer.h"
+#include "game/core/events/EventManager.h"
+#include "game/economy/leagues/LeagueManager.h"
+#include "game/economy/tunings/QuestSettings.h"
+#include "game/garage/customization/CustomizationManager.h"
+#include "game/garage/customization/car/MaterialCloner.h"
+#include "game/garage/customization/car/PaintController.h"
+#include "game/garage/customization/car/WheelController.h"
+#include "game/garage/customization/catalogues/Catalogues.h"
+#include "game/garage/customization/menu/CustomizationButton.h"
+#include "support/GameTest.h"
+
+namespace tarnline {
+namespace {
+
+using enum CustomizationType;
+constexpr CustomizationType kinds[] = {PAINT, WHEEL, SPOILER, NEON, WHEELCOLOR, CALIPER, WINDOW, TEXTURE};
+
+class Customization : public GameTest {
+protected:
+    void SetUp() override { Play("seed LeagueSILVERAvKey 1\ninclude steps/rich-garage.steps"); }
+    void BuyTunings() { Play("tap TuningTab\nwait 1\ninclude steps/buy-tunings.steps\ntap CloseTunings\nwait 1"); }
+
+    void MoveToLeague(int id) {
+        LeagueManager::instance->LoadSpecificLeague(id);
+        WaitFor([] { return !LeagueManager::instance->IsMoving(); });
+        driver.Wait(1);
+    }
+
+    static void Equip(CustomizationType kind, int id) {
+        Catalogue::Of(kind)->SelectDummyItem(id, false);
+        CustomizationManager::SelectItem(kind, id);
+        Catalogue::Of(kind)->BuyDummyItem();
+    }
+};
+
+TEST_F(Customization, EveryItemHasItsOwnKeyAndNoWinUnlocksTwo) {
+    std::set<std::string> names;
+    std::set<std::pair<Leagues, int>> wins;
+    for (const CustomizationType kind : kinds) {
+        for (const auto& item : Catalogue::Of(kind)->GetItemList()) {
+            EXPECT_TRUE(names.insert(item->uniqueName).second) << item->uniqueName;
+            EXPECT_TRUE(item->available || !item->UnlockHint().empty()) << item->uniqueName;
+            if (item->unlockWin) EXPECT_TRUE(wins.emplace(item->unlockLeague, item->unlockLeagueLevel).second);
+        }
+    }
+}
+
+TEST_F(Customization, EveryLeagueWithTuningsHasAllTabsAndItsOwnDefaults) {
+    for (const auto& league : LeagueManager::instance->allLeagues) {
+        if (!league->QuestSettings() || league->League == Leagues::Event_Motor) continue;
+        SCOPED_TRACE(league->LeagueName);
+        league->SetIsLeagueAvailable(true);
+        MoveToLeague(league->LeagueID);
+        const auto tabs = CustomizationManager::Instance->GetCurrentLeagueCustomizationConnection().tabs;
+        for (const CustomizationType kind : kinds) {
+            const auto tab = std::ranges::find(tabs, kind, &CustomizationQuestConnection::Type);
+            ASSERT_NE(tab, tabs.end());
+            EXPECT_TRUE(league->QuestSettings()->GetQuest(tab->ConnectedQuestID));
+            EXPECT_EQ(Catalogue::Of(kind)->CurrentItem(), Catalogue::Of(kind)->GetLatestItem(league->LeagueID));
+        }
+    }
+}
+
+TEST_F(Customization, AnItemIsWonPastItsLevelOrByAnOfferAndStaysWon) {
+    const auto& paints = ColorsSO::Instance()->GetItemList();
+    const auto named = [&](const char* name) {
+        return *std::ranges::find(paints, name, [](const auto& item) { return item->uniqueName; });
+    };
+    for (const auto& [level, available] : {std::pair(4, false), {5, true}, {0, true}}) {
+        Prefs::SetInt("LeagueBRONZEKey", level);
+        EXPECT_EQ(named("PaintBubblegum")->Available(), available) << level;
+    }
+    EXPECT_FALSE(named("PaintGold")->Available());
+    named("PaintGold")->UnlockedViaOffer();
+    EXPECT_TRUE(named("PaintGold")->Available());
+}
+
+TEST_F(Customization, AStoredIdOutOfRangeMeansTheLeaguesDefault) {
+    BuyTunings();
+    Play(R"(seed Current_PAINT0 99
+            seed Current_WHEEL0 -3
+            restart
+            include steps/boot.steps
+            expect worn PAINT is PaintLagoon
+            expect worn WHEEL is WheelSteelie)");
+    EXPECT_FALSE(ColorsSO::Instance()->GetLatestItem(77));
+    Play("expect logged 'LatestItem was null!'");
+}
+
+TEST_F(Customization, ASwappedCarKeepsNothingOfTheLastAndGetsItsOwnBack) {
+    BuyTunings();
+    Equip(CALIPER, 1);
+    MoveToLeague(1);
+    EXPECT_EQ(WheelController::Instace->gameObject, LeagueManager::instance->currentCar.Get());
+    Play(R"(expect worn PAINT is PaintMustard
+            expect worn TEXTURE is DecalNone
+            expect worn WHEELCOLOR is RimSilver
+            expect worn WINDOW is WindowClear
+            expect worn CALIPER is CaliperIron)");
+    MoveToLeague(0);
+    Play(R"(expect worn TEXTURE is DecalStripes
+            expect worn WHEELCOLOR is RimGold
+            expect worn WINDOW is WindowOcean
+            expect worn CALIPER is CaliperRed
+            expect not fitted Rust)");
+}
+
+TEST_F(Customization, AFullyDressedCarKeepsToItsDrawCalls) {
+    BuyTunings();
+    LeagueManager::instance->currentLeague->QuestSettings()->QuestCompleted(8);
+    int calls = 1;  // The neon.
+    for (const auto& renderer : LeagueManager::instance->currentCar->GetComponentsInChildren<MeshRenderer>()) {
+        calls += renderer->SlotCount();
+    }
+    EXPECT_LE(calls, 21);
+}
+
+TEST_F(Customization, ADecalBeforeThePaintTabLeavesTheBodyItsMaterial) {
+    MoveToLeague(1);
+    Equip(TEXTURE, 1);
+    Play("expect worn PAINT is PaintMustard");
+}
+
+TEST_F(Customization, ACarThatCannotShowAnItemStillStoresIt) {
+    Destroy(MaterialCloner::Instance);
+    Equip(PAINT, 2);
+    Destroy(FindObjectOfType<PaintController>());
+    Equip(TEXTURE, 1);
+    EXPECT_EQ(Prefs::GetInt("Current_PAINT0"), 2);
+    EXPECT_EQ(Prefs::GetInt("Current_TEXTURE0"), 1);
+}
+
+TEST_F(Customization, ReopeningDuringTheReturnTurnKeepsTheCarOnItsStage) {
+    Play("tap StyleTab\nwait 1.5\ndrag at 0.9 0.55 to at 0.2 0.55 over 0.5\nwait 0.5");
+    EventManager::instance->CustomizationActivityChanged(false);
+    driver.Wait(0.1);
+    EXPECT_TRUE(GameObject::Find("Studio")) << "the turn takes longer";
+    EventManager::instance->CustomizationActivityChanged(true);
+    driver.Wait(2);
+    EXPECT_TRUE(GameObject::Find("Studio"));
+    Play("tap LeaveCustomization\nwait 0.1");
+    EXPECT_FALSE(GameObject::Find("Studio"));
+}
+
+TEST_F(Customization, TabsShareOneSetOfButtonsThoughTheMenuIsSwitchedOffBetween) {
+    Play("tap StyleTab\nwait 1.5");
+    const auto menu = GameObject::Find("CustomizationMenu");
+    menu->SetActive(false);
+    menu->SetActive(true);
+    Play("tap NeonTab\nwait 0.1\ntap PaintTab");
+    const size_t paints = ColorsSO::Instance()->GetItemList().size();
+    EXPECT_EQ(FindObjectsOfType<CustomizationButton>().size(), paints);
+    EXPECT_EQ(FindObjectsOfType<CustomizationButton>(Search::IncludeInactive).size(), paints);
+}
+
+TEST_F(Customization, TheNeonTabComesBackAfterAnEventLeague) {
+    for (const int league : {firstEventLeagueId, 0}) {
+        LeagueManager::SetCurrentLeagueID(league);
+        EventManager::instance->LoadLeague();
+        EXPECT_EQ(static_cast<bool>(GameObject::Find("NeonTab")), league == 0);
+    }
+}
+
+}  // namespace
+}  // namespace tarnline
