@@ -27,7 +27,8 @@ protected:
 TEST_F(TuningScreen, HasACardForEveryTuningOfEveryLeague) {
     for (const auto& league : LeagueManager::instance->allLeagues) {
         if (!league->QuestSettings()) continue;
-        EXPECT_LE(league->QuestSettings()->InitialQuests.size(), FindObjectOfType<QuestUIController>()->questTabs.size());
+        EXPECT_LE(league->QuestSettings()->InitialQuests.size(),
+                  FindObjectOfType<QuestUIController>()->questTabs.size());
     }
 }
 
@@ -106,7 +107,8 @@ TEST_F(TuningScreen, DefinersChangeTheSlotsThatExistAndLeaveWithTheirCar) {
               - {questID: 1, targetMeshRenderer: .//Body, materialIds: [-1, 9, 2, 1], targetMaterials: [rim, rim, tyre]}
           MaterialChanger:
             {meshRenderer: [.//Scoop], windowMeshes: [.//Windows], clearMatID: 0, clearMaterial: caliper, windowClear: rim}
-    )", "car");
+    )",
+                                                        "car");
     const auto copy = Instantiate(Resources::Template(car, "Car"));
     const auto material = [&](const std::string& part, int slot) {
         return copy->transform->Find("Skeleton/Chassis/" + part)->GetComponent<MeshRenderer>()->SharedMaterial(slot);
