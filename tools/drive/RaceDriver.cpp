@@ -25,7 +25,6 @@ constexpr float fastestRpmPerSecond = 6000;
 
 constexpr int nitroGear = 2;
 constexpr std::string_view nitroButton = "NitroButton";
-constexpr std::string_view promptAnswers[] = {"RefuseNotifications", "ClaimNotificationGift"};
 
 UIScreenType CurrentScreen() {
     return UIEventManager::instance->GetCurrentScreen();
@@ -66,11 +65,6 @@ void RaceDriver::DriveUntil(const std::function<bool()>& done) {
 }
 
 void RaceDriver::Step() {
-    if (CurrentScreen() == UIScreenType::NOTIFICATION) {
-        for (const std::string_view answer : promptAnswers) {
-            if (CanTap(answer)) return driver.Tap(TouchPoint(answer));
-        }
-    }
     if (!player) player = FindObjectOfType<PlayerCarMovement>();
     if (!player || !player->canInput) return SetFinger(false);
     // Each step of the tutorial pauses the race, and waits for a tap.

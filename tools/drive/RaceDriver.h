@@ -27,8 +27,8 @@ struct RaceStyle {
     bool nitro = false;
 };
 
-/// Drives a drag race by touch, watching the needle. It also does as the tutorial says, and declines the prompt that
-/// comes before the first league race. It may take over at any moment from the race button on.
+/// Drives a drag race by touch, watching the needle, and does as the tutorial says. It may take over at any moment
+/// from the race button on.
 class RaceDriver {
 public:
     RaceDriver(Driver& driver, RaceStyle style);

@@ -1,0 +1,54 @@
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/presentation/track/DragLightSettings.h"
+#include "game/presentation/track/EnvironmentController.h"
+#include "support/EngineTest.h"
+
+namespace tarnline {
+namespace {
+
+using TrackLookTest = engine::EngineTest;
+
+TEST_F(TrackLookTest, OnlyAListedLookOrLeagueChangesAnything) {
+    OpenScene(R"(
+- name: Sun
+  components:
+    Light: {intensity: 0.5}
+    Atmosphere: {fogEnd: 100}
+    DragLightSettings: {light: ., intensity: [0.2, 0.3]}
+    DragEnvironmentController: {environmentSettings: [{useDefault: true}, {fogEnd: 40}]})");
+    for (const int id : {-1, 0, 2}) environment::EnvironmentController::SetEnvSettings(id);
+    for (const int id : {-1, 2, 100}) DragLightSettings::ApplyLightSettings(id);
+    EXPECT_EQ(RenderSettings::Current().fogEnd, 100);
+    EXPECT_EQ(Named<Light>("Sun")->intensity, 0.5f);
+
+    environment::EnvironmentController::SetEnvSettings(1);
+    DragLightSettings::ApplyLightSettings(1);
+    EXPECT_EQ(RenderSettings::Current().fogEnd, 40);
+    EXPECT_EQ(Named<Light>("Sun")->intensity, 0.3f);
+}
+
+TEST_F(TrackLookTest, PropsGoThereAndBackWithoutEnd) {
+    OpenScene(R"(
+- name: Prop
+  position: [1, 0, 0]
+  components:
+    MeshRenderer:
+    MoveModule: {time: 1}
+    ScaleModule: {scaleConstant: 3, scaleTime: 1}
+    ColorModule: {startColor: [0, 0, 0, 1], endColor: [1, 0, 0, 1], speed: 1}
+    TextureTilingAnimator: {_textureAnimations: [{movementVector: [1, 0], scrollSpeed: 0.5}]})");
+    const Transform& prop = *Named("Prop")->transform;
+    const auto material = Named<MeshRenderer>("Prop")->OwnMaterial();
+    for (int lap = 1; lap <= 4; ++lap) {
+        StepSeconds(1);
+        const bool there = lap % 2 == 1;
+        EXPECT_NEAR(prop.Position().x, there ? 3 : 1, 0.05);
+        EXPECT_NEAR(prop.LocalScale().y, there ? 3 : 1, 0.05);
+        EXPECT_NEAR(material->color.r, there ? 1 : 0, 0.05);
+        EXPECT_NEAR(material->textureOffset.x, 0.5 * lap, 0.05);
+    }
+}
+
+}  // namespace
+}  // namespace tarnline
