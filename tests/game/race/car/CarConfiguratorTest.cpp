@@ -1,7 +1,6 @@
-#include "game/race/car/CarConfigurator.h"
-
 #include "game/garage/drift/CarController.h"
 #include "game/race/RaceTest.h"
+#include "game/race/car/CarConfigurator.h"
 
 namespace tarnline {
 namespace {

@@ -1,6 +1,5 @@
-#include "game/race/car/DragRules.h"
-
 #include "engine/assets/Files.h"
+#include "game/race/car/DragRules.h"
 #include "game/race/car/GearProperties.h"
 #include "game/race/car/GearSystem.h"
 #include "support/EngineTest.h"
