@@ -1,5 +1,7 @@
+#include "engine/assets/Files.h"
 #include "engine/render/Camera.h"
 #include "game/race/RaceTest.h"
+#include "support/EngineTest.h"
 
 namespace tarnline {
 namespace {
@@ -36,6 +38,29 @@ TEST_F(RaceCameraTest, ShowsBothCarsAtTheStartAndNeverLosesThePlayerAndStopsPast
     driver.Wait(0.5);
     EXPECT_GT(atRest, atTheLine + 10);
     EXPECT_EQ(rig.Position().x, atRest);
+}
+
+class FinishCameraTest : public engine::EngineTest {
+protected:
+    FinishCameraTest() : EngineTest(engine::Files::BesideProgram()) {}
+
+    /// Where the camera is, a second after a standing car has set it off.
+    float CameraXFor(float targetX) {
+        OpenScene(fmt::format(R"(
+- {{name: Car, components: {{BoxCollider: {{}}, PlayerCarMovement: {{startGasCurve: [[0, 1]]}}}}}}
+- {{name: Target, position: [{}, 0, 0]}}
+- {{name: Eye, components: {{Camera: {{enabled: false}}}}}}
+- {{name: Gate, components: {{BoxCollider: {{trigger: true}}, FinishCamera: {{TargetPoint: /Target, _camera: /Eye}}}}}})",
+                              targetX));
+        StepSeconds(1);
+        EXPECT_TRUE(Named<Camera>("Eye")->IsEnabled());
+        return Named("Eye")->transform->Position().x;
+    }
+};
+
+TEST_F(FinishCameraTest, ClosesInUnlessItStartsOnItsTarget) {
+    EXPECT_NEAR(CameraXFor(10), 0.09, 0.005);
+    EXPECT_EQ(CameraXFor(0), 0);
 }
 
 }  // namespace

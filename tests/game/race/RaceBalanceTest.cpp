@@ -1,4 +1,3 @@
-#include "game/economy/leagues/LeagueManager.h"
 #include "game/race/RaceTest.h"
 #include "game/race/car/GearProperties.h"
 #include "game/race/flow/DragLevelManager.h"
@@ -55,6 +54,13 @@ INSTANTIATE_TEST_SUITE_P(Leagues, RaceBalanceTest,
                          testing::Values(Race{0, "BRONZE", 1}, Race{0, "BRONZE", 5}, Race{0, "BRONZE", 7},
                                          Race{1, "SILVER", 1}, Race{1, "SILVER", 6}, Race{1, "SILVER", 7}),
                          [](const auto& test) { return test.param.league + std::to_string(test.param.level); });
+
+TEST_F(RaceTest, EvenAPoorDriverWithNoUpgradesWinsTheTutorial) {
+    Play("seed Tutorial_New 0");
+    OpenGarage();
+    GoToTheTrack();
+    EXPECT_TRUE(drive::RaceDriver(driver, {Skill::Grey}).Finish());
+}
 
 TEST_F(RaceTest, TheFirstLeagueLeavesAFifthOfASecondForEveryShift) {
     OpenGarage();
