@@ -19,7 +19,7 @@ protected:
     void Boot(const std::string& groups = {}) {
         Play(R"(write remote-config.json '{"jessica_tutorial": "JessicaTutorial_Def")" + groups + "}'");
         Play("include steps/boot.steps");
-        OfferControllerAB::Instance->gameObject->SetActive(false);
+        if (const auto offers = OfferControllerAB::Instance) offers->gameObject->SetActive(false);
 
         PlayerSettings& settings = *PlayerSettings::Current();
         settings.idleRotateSpeed = 45;

@@ -7,6 +7,9 @@
 namespace tarnline {
 namespace {
 
+/// Just long enough not to click.
+constexpr float ignitionSeconds = 0.012f;
+
 bool IsRacing() {
     return SceneController::instance && SceneController::instance->currentScene == Scenes::DRAG;
 }
@@ -42,6 +45,7 @@ void EngineVoice::Describe(Fields& fields) {
     fields("layers", layers)("raceTopRpm", raceTopRpm)("garageTopRpm", garageTopRpm);
     fields("idleVolume", idleVolume)("raceTopVolume", raceTopVolume)("garageTopVolume", garageTopVolume);
     fields("coastingVolume", coastingVolume)("coastingFall", coastingFall);
+    fields("limiterRevs", limiterRevs)("limiterHertz", limiterHertz)("limiterVolume", limiterVolume);
     fields("revSeconds", revSeconds)("throttleSeconds", throttleSeconds);
     fields.Check(!layers.empty() && std::ranges::is_sorted(layers, {}, &Loops::rpm), "needs layers of rising rpm");
     fields.Check(revSeconds > 0 && throttleSeconds > 0, "the lags must be above 0");
@@ -73,13 +77,19 @@ void EngineVoice::LateUpdate() {
     revs = Follow(revs, InverseLerp(minRPMLimit, maxRPMLimit, currentRPM), revSeconds);
     const bool coasting = before - revs > coastingFall * Time::Delta();
     throttle = Follow(throttle, coasting ? 0 : 1, throttleSeconds);
+    ignition = Follow(ignition, IsIgnitionCut() ? limiterVolume : 1, ignitionSeconds);
     Mix();
+}
+
+// The revs bounce too little on the limiter to be heard by themselves.
+bool EngineVoice::IsIgnitionCut() const {
+    return IsRacing() && revs >= limiterRevs && std::fmod(Time::Now() * limiterHertz, 1) < 0.5;
 }
 
 void EngineVoice::Mix() {
     const bool racing = IsRacing();
     const float rpm = Lerp(layers.front().rpm, racing ? raceTopRpm : garageTopRpm, revs);
-    const float volume = Lerp(idleVolume, racing ? raceTopVolume : garageTopVolume, revs);
+    const float volume = ignition * Lerp(idleVolume, racing ? raceTopVolume : garageTopVolume, revs);
 
     for (size_t i = 0; i < layers.size(); ++i) {
         const Loops& layer = layers[i];

@@ -9,8 +9,8 @@ namespace tarnline {
 float LayerGain(float rpm, float below, float own, float above);
 
 /// The sound of the player's engine. It follows the revs that the hub reports, in whatever unit, by bending and
-/// blending recorded loops. Falling revs bring in the coasting loops, which is what makes a shift and the limiter
-/// heard. It is silent while it is disabled.
+/// blending recorded loops. Falling revs bring in the coasting loops, which is what makes a shift heard.
+/// It is silent while it is disabled.
 class EngineVoice : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -34,6 +34,7 @@ private:
     void LateUpdate() override;
 
     void SetRPM(float reported);
+    bool IsIgnitionCut() const;
     void Mix();
 
     /// In rising order; the first is the idle.
@@ -51,12 +52,17 @@ private:
     float throttleSeconds = 0;
     /// Revs that fall faster than this share of the range in a second are coasting.
     float coastingFall = 0;
+    /// In a race, from this share of the range on, the ignition cuts out so often a second, to that share of the volume.
+    float limiterRevs = 1;
+    float limiterHertz = 0;
+    float limiterVolume = 1;
 
     float minRPMLimit = 0;
     float currentRPM = 0;
     // From 0 to 1.
     float revs = 0;
     float throttle = 1;
+    float ignition = 1;
 };
 
 }  // namespace tarnline

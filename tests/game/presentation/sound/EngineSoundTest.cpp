@@ -1,0 +1,98 @@
+#include "game/presentation/sound/EngineSound.h"
+
+#include "game/presentation/sound/EngineVoice.h"
+#include "support/GarageTest.h"
+
+namespace tarnline {
+namespace {
+
+class EngineSoundTest : public GarageTest {
+protected:
+    static Handle<AudioSource> Source(const std::string& path) {
+        return Car()->transform->Find(path)->GetComponent<AudioSource>();
+    }
+};
+
+TEST(EngineLayers, TheLevelsCrossOverWithTheRevs) {
+    // Revs, and low, medium, high and idle.
+    const float cases[][5] = {
+        {0, 0, 0, 0, 1}, {0.25, 0.5, 0.25, 0, 0.75}, {0.5, 0.625, 0.75, 0, 0.5}, {1, 0.25, 0.5, 1, 0}};
+    for (const auto& row : cases) {
+        EXPECT_THAT(EngineSound::LevelsAt(row[0]), testing::FieldsAre(row[1], row[2], row[3], row[4]));
+    }
+}
+
+TEST_F(EngineSoundTest, AFedModelClimbsAndHitsItsLimiterUntilItIsSilenced) {
+    Boot();
+    const auto model = Car()->GetComponent<EngineSound>();
+    const auto high = Source("All Audio Sources/Engine Sound High AudioSource");
+    EXPECT_FALSE(high->IsPlaying());
+
+    model->Setup(45, 150);
+    int cuts = 0;
+    float topPitch = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        const float before = model->engineRPM;
+        driver.Step();
+        model->PlaySound(150);
+        cuts += model->engineRPM < 0.7f * before;
+        topPitch = std::max(topPitch, high->pitch);
+    }
+    EXPECT_TRUE(high->IsPlaying());
+    EXPECT_NEAR(topPitch, 1.75, 0.03);
+    EXPECT_THAT(cuts, testing::AllOf(testing::Gt(5), testing::Lt(30)));
+
+    model->SoundOn(false);
+    model->PlaySound(150);
+    EXPECT_FALSE(high->IsPlaying());
+}
+
+TEST_F(EngineSoundTest, AModelWithNoExhaustFiresStillWakes) {
+    Boot();
+    const auto bare = GameObject::Create("Bare");
+    bare->AddComponent<EngineSound>();
+    EXPECT_FALSE(bare->transform->Find("All Audio Sources/ExhaustFire AudioSource")->GetComponent<AudioSource>()->clip);
+}
+
+TEST_F(EngineSoundTest, TheVoicePullsInADriftAndCoastsBackToIdle) {
+    Boot();
+    const auto heard = [] {
+        std::vector<std::string> names;
+        for (const auto& source : Car()->transform->Find("Engine")->GetComponentsInChildren<AudioSource>()) {
+            if (source->IsPlaying() && source->volume > 0.05f) names.push_back(source->Name());
+        }
+        return names;
+    };
+    EXPECT_THAT(heard(), testing::ElementsAre("Idle"));
+    Press();
+    driver.Wait(0.95);
+    EXPECT_THAT(heard(), testing::ElementsAre("Mid", "High"));
+    driver.Release();
+    driver.Wait(0.35);
+    EXPECT_THAT(heard(), testing::ElementsAre("LowOff", "MidOff"));
+
+    Car()->GetComponent<EngineVoice>()->SetEnabled(false);
+    EXPECT_THAT(heard(), testing::IsEmpty());
+}
+
+TEST_F(EngineSoundTest, TheVoiceStuttersOnTheLimiterOnly) {
+    Play("include steps/racer.steps");
+    Boot();
+    Play("include steps/to-the-track.steps");
+    Play("drive green until gear is 2");
+    const auto quietestShare = [&] {
+        std::vector<float> volumes;
+        for (int frame = 0; frame < 12; ++frame) {
+            driver.Step();
+            volumes.push_back(Source("Engine/High")->volume);
+        }
+        return std::ranges::min(volumes) / std::ranges::max(volumes);
+    };
+    driver.Wait(1.2);
+    EXPECT_GT(quietestShare(), 0.7);
+    driver.Wait(4);
+    EXPECT_LT(quietestShare(), 0.35);
+}
+
+}  // namespace
+}  // namespace tarnline
