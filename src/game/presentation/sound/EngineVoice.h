@@ -52,7 +52,8 @@ private:
     float throttleSeconds = 0;
     /// Revs that fall faster than this share of the range in a second are coasting.
     float coastingFall = 0;
-    /// In a race, from this share of the range on, the ignition cuts out so often a second, to that share of the volume.
+    /// In a race, from this share of the range on, the ignition cuts out so often a second, to that share of the
+    /// volume.
     float limiterRevs = 1;
     float limiterHertz = 0;
     float limiterVolume = 1;

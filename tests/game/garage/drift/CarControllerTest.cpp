@@ -1,8 +1,7 @@
-#include "game/garage/drift/CarController.h"
-
 #include "drive/Allocations.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "game/garage/drift/CarController.h"
 #include "game/presentation/effects/ParticleController.h"
 #include "game/presentation/effects/SkidMark.h"
 #include "support/GarageTest.h"

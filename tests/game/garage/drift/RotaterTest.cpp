@@ -1,6 +1,5 @@
-#include "game/garage/drift/Rotater.h"
-
 #include "game/economy/tunings/QuestSettings.h"
+#include "game/garage/drift/Rotater.h"
 #include "game/screens/guide/JessicaTutorialManager.h"
 #include "support/GarageTest.h"
 

@@ -1,8 +1,7 @@
-#include "game/garage/drift/SteerinWheelController.h"
-
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
+#include "game/garage/drift/SteerinWheelController.h"
 #include "support/GarageTest.h"
 
 namespace tarnline {

@@ -1,6 +1,5 @@
-#include "game/garage/dyno/Dynamometer.h"
-
 #include "game/garage/drift/Rotater.h"
+#include "game/garage/dyno/Dynamometer.h"
 #include "support/GarageTest.h"
 
 namespace tarnline {

@@ -1,6 +1,5 @@
-#include "game/presentation/effects/ExhaustFX.h"
-
 #include "engine/render/effects/ParticleSystem.h"
+#include "game/presentation/effects/ExhaustFX.h"
 #include "game/presentation/effects/SkidMark.h"
 #include "game/presentation/effects/VFXPool.h"
 #include "support/GarageTest.h"

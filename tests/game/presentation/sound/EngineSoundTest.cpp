@@ -1,5 +1,4 @@
 #include "game/presentation/sound/EngineSound.h"
-
 #include "game/presentation/sound/EngineVoice.h"
 #include "support/GarageTest.h"
 

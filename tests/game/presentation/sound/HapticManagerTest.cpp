@@ -1,6 +1,5 @@
-#include "game/presentation/sound/HapticManager.h"
-
 #include "game/core/events/EventManager.h"
+#include "game/presentation/sound/HapticManager.h"
 #include "support/EngineTest.h"
 
 namespace tarnline {

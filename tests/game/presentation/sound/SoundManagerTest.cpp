@@ -1,10 +1,9 @@
-#include "game/presentation/sound/SoundManager.h"
-
 #include "engine/assets/Files.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "game/core/events/EventManager.h"
 #include "game/highway/RaceEventManager.h"
+#include "game/presentation/sound/SoundManager.h"
 #include "support/EngineTest.h"
 
 namespace tarnline {
