@@ -1,5 +1,7 @@
 #include "engine/audio/AudioListener.h"
+#include "game/race/opponent/AICarController.h"
 #include "game/screens/dragtutorial/DragNewTutorialManager.h"
+#include "game/screens/dragtutorial/TutorialCarSettings.h"
 #include "support/GameTest.h"
 
 namespace tarnline {
@@ -32,6 +34,10 @@ TEST_F(DragTutorial, AShiftStepHoldsTheRaceInSilenceUntilItIsTapped) {
     Play("wait until visible SecondShiftStep\nexpect gone TutorialBackdrop\ntap SecondShiftStep\nexpect gear is 3");
     Play("expect file events.jsonl contains TutorialCompleted\nrestart");
     EXPECT_FALSE(DragNewTutorialManager::GetTutorialStatus()) << "a race that was left counts for nothing";
+}
+
+TEST_F(DragTutorial, ThePhysicalOpponentComesWithItsGearbox) {
+    EXPECT_EQ(TutorialCarSettings::Instance()->GetCar()->gearBox.size(), 3u);
 }
 
 }  // namespace
