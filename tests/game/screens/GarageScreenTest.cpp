@@ -8,6 +8,7 @@
 #include "game/screens/garage/GameScreen.h"
 #include "game/screens/prompts/NotificationController.h"
 #include "game/screens/prompts/NotificationScreen.h"
+#include "game/screens/prompts/RateUsPanel.h"
 #include "game/services/developer/DebugConsole.h"
 #include "support/GameTest.h"
 
@@ -18,6 +19,20 @@ class GarageScreen : public GameTest {
 protected:
     void SetUp() override { Play("seed MyFirstTime 1\ninclude steps/boot.steps\nwait until ready RaceButton\nwait 1"); }
 };
+
+using FirstSession = GameTest;
+
+TEST_F(FirstSession, EndsWithAReviewAndLetsTheRaceButtonIn) {
+    Play("include steps/boot.steps");
+    RateUsPanel::instance->StartRateUsRoutine();
+    Play(R"(wait 2.9
+            expect gone RaceButton
+            expect not file events.jsonl contains review
+            wait 1
+            expect file events.jsonl contains review
+            expect stored MyFirstTime is 1
+            expect ready RaceButton)");
+}
 
 TEST_F(GarageScreen, TheStaminaBarWearsTheBoostsLookOnlyBetweenItsStartAndItsEnd) {
     const auto fill = GameObject::Find("Gauges")->transform->Find("Heat/Bar/Fill")->GetComponent<Image>();
