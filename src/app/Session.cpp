@@ -4,6 +4,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
+#include "game/services/outside/local/Outages.h"
 
 namespace tarnline {
 
@@ -30,6 +31,7 @@ std::unique_ptr<Engine> StartSession(const SessionSetup& setup) {
     Provide<Network>(setup.network);
     Provide<Prefs>(std::make_shared<Prefs>(setup.store));
     if (setup.audio) Provide<AudioDevice>(setup.audio);
+    if (setup.outages) Provide<Outages>(setup.outages);
     Service<NetworkOptions>().timeServer = setup.timeServer;
     Screen::SetSize(setup.screenSize);
 

@@ -14,6 +14,8 @@
 
 namespace tarnline {
 
+class Outages;
+
 /// The outside world of one run of the game, real or simulated.
 struct SessionSetup {
     engine::EngineSetup engine;
@@ -23,6 +25,8 @@ struct SessionSetup {
     std::shared_ptr<engine::Store> store;
     /// With none, the game plays silently.
     std::shared_ptr<engine::AudioDevice> audio;
+    /// With none, the outside services all work.
+    std::shared_ptr<Outages> outages;
     std::optional<engine::Endpoint> timeServer;
     engine::IVec2 screenSize = engine::Screen::defaultSize;
     /// Empty for the project's first.

@@ -38,6 +38,7 @@ void Driver::Start(const std::string& scene) {
         .device = device,
         .network = network,
         .store = std::make_shared<DiskStore>(device->Folder()),
+        .outages = outages,
         .screenSize = setup.screenSize,
         .scene = scene,
     });

@@ -13,6 +13,7 @@
 #include "engine/platform/Simulated.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Store.h"
+#include "game/services/outside/local/Outages.h"
 
 namespace tarnline {
 struct Display;
@@ -85,6 +86,7 @@ public:
     /// Connected, with a time server that answers from `clock`.
     const std::shared_ptr<engine::SimulatedNetwork> network = std::make_shared<engine::SimulatedNetwork>();
     const std::shared_ptr<engine::SimulatedDevice> device;
+    const std::shared_ptr<Outages> outages = std::make_shared<Outages>();
     /// How far the player has set the device's clock ahead of the time server's.
     engine::TimeSpan clockError;
     /// What a journey has noted down, by name.

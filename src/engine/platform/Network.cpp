@@ -44,7 +44,13 @@ const Reply& Request::Result() const {
 
 Request Network::Get(std::string url, float timeoutSeconds) {
     const auto transfer = std::make_shared<Transfer>();
-    Service<Network>().StartGet(transfer, std::move(url), timeoutSeconds);
+    Service<Network>().StartHttp(transfer, HttpMethod::Get, std::move(url), timeoutSeconds);
+    return Request(transfer);
+}
+
+Request Network::Post(std::string url, float timeoutSeconds) {
+    const auto transfer = std::make_shared<Transfer>();
+    Service<Network>().StartHttp(transfer, HttpMethod::Post, std::move(url), timeoutSeconds);
     return Request(transfer);
 }
 

@@ -64,6 +64,8 @@ private:
     int64_t firstFrame = 0;
 };
 
+enum class HttpMethod { Get, Post };
+
 /// The way out of the device. Nothing here blocks, and a failure is a `Reply` with an error.
 class Network {
 public:
@@ -73,6 +75,8 @@ public:
     static bool IsReachable() { return Service<Network>().HasConnection(); }
     /// Over HTTP or HTTPS.
     static Request Get(std::string url, float timeoutSeconds = 10);
+    /// As `Get`, with an empty form for a body.
+    static Request Post(std::string url, float timeoutSeconds = 10);
     /// Looks the host up, sends one UDP datagram over IPv4, and waits for one in answer.
     static Request Exchange(Endpoint server, std::string datagram, float timeoutSeconds);
 
@@ -81,7 +85,8 @@ public:
 
 private:
     virtual bool HasConnection() = 0;
-    virtual void StartGet(std::shared_ptr<Transfer> transfer, std::string url, float timeoutSeconds) = 0;
+    virtual void StartHttp(std::shared_ptr<Transfer> transfer, HttpMethod method, std::string url,
+                           float timeoutSeconds) = 0;
     virtual void StartExchange(std::shared_ptr<Transfer> transfer, Endpoint server, std::string datagram,
                                float timeoutSeconds) = 0;
 };

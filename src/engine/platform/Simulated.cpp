@@ -39,8 +39,9 @@ std::filesystem::path SimulatedDevice::Folder() {
     return folder;
 }
 
-void SimulatedNetwork::StartGet(std::shared_ptr<Transfer> transfer, std::string url, float) {
-    transfer->Finish(connected && answerGet ? answerGet(url) : Reply::Failure(noAnswer));
+void SimulatedNetwork::StartHttp(std::shared_ptr<Transfer> transfer, HttpMethod method, std::string url, float) {
+    const auto& answer = method == HttpMethod::Get ? answerGet : answerPost;
+    transfer->Finish(connected && answer ? answer(url) : Reply::Failure(noAnswer));
 }
 
 void SimulatedNetwork::StartExchange(std::shared_ptr<Transfer> transfer, Endpoint server, std::string datagram, float) {

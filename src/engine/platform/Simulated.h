@@ -43,11 +43,13 @@ class SimulatedNetwork final : public Network {
 public:
     bool connected = false;
     std::function<Reply(const std::string& url)> answerGet;
+    std::function<Reply(const std::string& url)> answerPost;
     std::function<Reply(const Endpoint& server, const std::string& datagram)> answerDatagram;
 
 private:
     bool HasConnection() override { return connected; }
-    void StartGet(std::shared_ptr<Transfer> transfer, std::string url, float timeoutSeconds) override;
+    void StartHttp(std::shared_ptr<Transfer> transfer, HttpMethod method, std::string url,
+                   float timeoutSeconds) override;
     void StartExchange(std::shared_ptr<Transfer> transfer, Endpoint server, std::string datagram,
                        float timeoutSeconds) override;
 };

@@ -57,11 +57,12 @@ CURLcode Perform(CURL* request, const Transfer& transfer) {
     return result;
 }
 
-Reply Fetch(const Transfer& transfer, const std::string& url, float timeoutSeconds) {
+Reply Fetch(const Transfer& transfer, HttpMethod method, const std::string& url, float timeoutSeconds) {
     Reply reply;
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> request(curl_easy_init(), curl_easy_cleanup);
     const auto set = [&](CURLoption option, auto value) { curl_easy_setopt(request.get(), option, value); };
     set(CURLOPT_URL, url.c_str());
+    if (method == HttpMethod::Post) set(CURLOPT_POSTFIELDS, "");
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_FOLLOWLOCATION, 1L);
     set(CURLOPT_MAXREDIRS, mostRedirections);
@@ -144,8 +145,9 @@ bool SystemNetwork::HasConnection() {
     return connected;
 }
 
-void SystemNetwork::StartGet(std::shared_ptr<Transfer> transfer, std::string url, float timeoutSeconds) {
-    Start(transfer, [=] { return Fetch(*transfer, url, timeoutSeconds); });
+void SystemNetwork::StartHttp(std::shared_ptr<Transfer> transfer, HttpMethod method, std::string url,
+                              float timeoutSeconds) {
+    Start(transfer, [=] { return Fetch(*transfer, method, url, timeoutSeconds); });
 }
 
 void SystemNetwork::StartExchange(std::shared_ptr<Transfer> transfer, Endpoint server, std::string datagram,

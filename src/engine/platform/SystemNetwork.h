@@ -23,7 +23,8 @@ private:
     };
 
     bool HasConnection() override;
-    void StartGet(std::shared_ptr<Transfer> transfer, std::string url, float timeoutSeconds) override;
+    void StartHttp(std::shared_ptr<Transfer> transfer, HttpMethod method, std::string url,
+                   float timeoutSeconds) override;
     void StartExchange(std::shared_ptr<Transfer> transfer, Endpoint server, std::string datagram,
                        float timeoutSeconds) override;
     void Start(const std::shared_ptr<Transfer>& transfer, std::function<Reply()> work);

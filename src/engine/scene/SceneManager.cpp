@@ -4,6 +4,7 @@
 
 #include "engine/assets/Project.h"
 #include "engine/assets/TreeBuilder.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Service.h"
 #include "engine/scene/World.h"
 
@@ -58,6 +59,7 @@ void SceneManager::Advance(SceneLoad& load) {
         activeName = load.name;
         load.stage = SceneLoad::Stage::Done;
         Service<World>().Admit(std::exchange(load.roots, {}));
+        Guarded(nullptr, "OnSceneLoaded", [] { OnSceneLoaded(ActiveBuildIndex()); });
     }
 }
 

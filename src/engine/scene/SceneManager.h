@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/events/Event.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -30,6 +31,9 @@ private:
 /// Replaces the active scene. A scene is content/scenes/<name>.yaml, and content/project.yaml gives the build indices.
 class SceneManager {
 public:
+    /// With its build index, once a scene has woken and before its first `Start`.
+    static inline Event<int> OnSceneLoaded;
+
     static std::shared_ptr<SceneLoad> LoadAsync(int buildIndex);
     static std::shared_ptr<SceneLoad> LoadAsync(std::string name);
 

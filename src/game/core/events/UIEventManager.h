@@ -45,6 +45,7 @@ public:
     /// Raises the event also when that screen is current already; the previous screen then stays as it is.
     void ChangeScreen(UIScreenType newScreen);
     UIScreenType GetCurrentScreen() const { return mCurrentScreen; }
+    Handle<CanvasScaler> GetCanvasScaler() const { return canvasScaler; }
     UIScreenType GetPrevScreen() const { return mPrevScreen; }
 
     void BackToPrevMenu() { ChangeScreen(mPrevScreen); }

@@ -63,6 +63,8 @@ private:
 
     void ShowInterstitialIf(bool allowed, AdCallback action, AdCallback eventAction);
     Routine InterstitialCoolDown(int seconds);
+    /// A callback may have asked for another advert.
+    void ResumeUnlessCovered();
     void CheckConnection();
 
     void InterstitialClosedInvoker();
@@ -71,11 +73,12 @@ private:
     void BannerLoadedInvoker();
     void ReportMilestone(int totalRewarded);
 
-    /// The attribution tokens of the milestones, by name.
+    /// The attribution tokens of the milestones, by name: "rw_c" and a lifetime count of rewarded adverts.
     std::map<std::string, std::string> AdjustEventDictionary;
 
     Handle<BrisqAdAdapterBase> adapter;
     RoutineHandle interstitialCoolDown;
+    // What waits for the advert that is up. Every request leaves an entry, if only an empty one.
     std::vector<AdCallback> InterstitialClosed;
     std::vector<AdCallback> RewardedSucceed;
     std::vector<AdCallback> RewardedClosed;

@@ -4,11 +4,19 @@
 
 #include "engine/storage/Json.h"
 #include "game/services/analytics/EventParameters.h"
+#include "game/services/outside/Pending.h"
 
 namespace tarnline {
 
 /// Named texts and numbers, in order.
 using TypedFields = engine::JsonObject;
+
+/// A parameter without a value becomes null.
+inline TypedFields AsTexts(const EventParameters& parameters) {
+    TypedFields fields;
+    for (const auto& [name, value] : parameters) fields.push_back({name, value ? *value : engine::JsonValue()});
+    return fields;
+}
 
 enum class GAProgressionStatus { Undefined, Start, Complete, Fail };
 enum class ProgressionType { Started, Completed, Failed };
@@ -21,6 +29,8 @@ public:
 
     virtual void Initialize() = 0;
     virtual bool IsInitialized() const = 0;
+    /// Whether the player allows tracking.
+    virtual Pending<bool> RequestTrackingAuthorization() = 0;
     virtual void UseAppBuildNumber() = 0;
     virtual void SetCustomId(std::string_view id) = 0;
     virtual void SetCustomDimension01(std::string_view dimension) = 0;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/storage/Json.h"
+#include "game/services/outside/RemoteConfig.h"
+
+namespace tarnline {
+
+/// Fetches from remote-config.json in the data folder: one flat object of keys and values.
+class LocalRemoteConfig final : public RemoteConfig {
+public:
+    static constexpr std::string_view fileName = "remote-config.json";
+    /// No file is no values. Empty when the file is broken.
+    static std::optional<engine::JsonObject> ReadFile(const std::filesystem::path& dataFolder);
+
+    Pending<DependencyStatus> CheckDependencies() override;
+    Pending<FetchResult> Fetch(TimeSpan cacheExpiry) override;
+    Pending<bool> Activate() override;
+    std::string Value(std::string_view key) const override;
+
+private:
+    FetchResult Download();
+
+    engine::JsonObject fetched;
+    engine::JsonObject active;
+};
+
+}  // namespace tarnline
