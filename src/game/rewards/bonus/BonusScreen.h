@@ -44,9 +44,11 @@ public:
 private:
     using ViewGroup = std::vector<Handle<GameObject>>;
 
+    /// What a claim of income pays on the screen with no slider.
+    static constexpr int plainIncomeMultiplier = 5;
+
     void Awake() override;
     void OnEnable() override;
-    void Start() override;
 
     // What is shown.
     void RewardedIconHandler();
@@ -56,6 +58,10 @@ private:
     void ShowIncome();
     void ShowItem();
     void SetClaimButtonText(int multiplier);
+    void StopSlider();
+    bool IsItemOffer() const {
+        return currentRewardedType >= RewardedType::PAINT && currentRewardedType <= RewardedType::TEXTURE;
+    }
 
     // What is paid.
     void UiRewardedButton_OnRewardedButtonClicked(bool tickedUsed);
@@ -65,7 +71,7 @@ private:
     bool Settle();
     void GainReward(int rewardMultiplier, bool claimed);
     void GainAllUpgrades(int multiplier, bool claimed);
-    void GainAllBoosts();
+    Routine GainAllBoosts();
     void GainItem();
     void ChangeFirstTimeStatus();
 
@@ -103,6 +109,8 @@ private:
     RoutineHandle interstitialRoutine;
     /// An offer is on show, and has not been paid.
     bool offerOpen = false;
+    /// The one that the captions name, so that they are written only when it changes.
+    int shownMultiplier = 0;
 };
 
 }  // namespace tarnline

@@ -48,6 +48,7 @@ private:
     Routine FreeCarRoutine();
     Routine Formula1Routine();
     void SetFree(bool free);
+    void ShowTimeLeft(float seconds);
 
     Handle<UIDynamicArea> area;
     Handle<UIDynamicArea> timerArea;

@@ -48,8 +48,8 @@ private:
     void OnClickedRewardedButton();
 
     Routine RewardedTimerRoutine();
-    void Rewind();
     void EndRun();
+    void DropRun();
     void Close();
     void SetColor(Color color, float animTime);
 
