@@ -1,5 +1,6 @@
 #include "game/economy/eventmap/UILeagueItem.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

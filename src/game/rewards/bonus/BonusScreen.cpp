@@ -2,6 +2,7 @@
 
 #include "game/rewards/bonus/BonusScreen.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -156,9 +157,7 @@ void BonusScreen::SetClaimButtonText(int multiplier) {
     switch (currentRewardedType) {
         case SPEED:
         case TIRE: return addUpgradeText->SetText(fmt::format("+{} LEVEL", multiplier));
-        case INCOME:
-            enoughText->SetText(MoneyGain(1) + " is enough");
-            return moneyText->SetText(MoneyGain(multiplier));
+        case INCOME: enoughText->SetText(MoneyGain(1) + " is enough"); return moneyText->SetText(MoneyGain(multiplier));
         case ALLUPGRADESINONE: return claimText->SetText(fmt::format("CLAIM {}x", multiplier));
         case NOS: return claimText->SetText(fmt::format("CLAIM {}x NOS", multiplier));
         default: return;

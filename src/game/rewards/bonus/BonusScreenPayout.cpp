@@ -102,7 +102,8 @@ void BonusScreen::Nothanks() {
 Routine BonusScreen::ShowInterstitialRoutine() {
     co_await NextFrame();
     AnalyticsDataContainer::ValueChanged(DataTypes::AdType, "Idle_Interstitial");
-    BrisqAdController::Instance->ShowInterstitial({}, {this, [] { AnalyticsManager::Instance->InterstitialEvent(false); }});
+    BrisqAdController::Instance->ShowInterstitial({},
+                                                  {this, [] { AnalyticsManager::Instance->InterstitialEvent(false); }});
 }
 
 void BonusScreen::OnInterstitialComplete() {

@@ -47,6 +47,7 @@ void RewardedSlider::PlayClaimRewardAnimation(RewardedType rewardedType) {
     for (int band = 0; band < sliderBandCount; ++band) {
         multiplierTexts[band]->SetText(std::to_string(SliderMultiplier(band, rewardedType == RewardedType::NOS)));
     }
+    LightBand({});
     KillTweenAnimation();
     sliderArrow->SetLocalEulerAngles({0, 0, sliderArrowBoundary.x});
     sliderTween = tween::Value(this, sliderArrowBoundary.x, sliderArrowBoundary.y, arrowSpeed,
@@ -61,11 +62,16 @@ void RewardedSlider::Swing(float degrees) {
     UpdateRWTextMultiplier(currentMultiply);
 }
 
-int RewardedSlider::ReadArrow(bool nitro) {
-    const std::optional<int> lit = SliderBand(sliderArrow->LocalEulerAngles().z);
+void RewardedSlider::LightBand(std::optional<int> lit) {
+    litBand = lit;
     for (int band = 0; band < sliderBandCount; ++band) {
         band == lit ? multiplierTexts[band]->Activate() : multiplierTexts[band]->Deactivate();
     }
+}
+
+int RewardedSlider::ReadArrow(bool nitro) {
+    const std::optional<int> lit = SliderBand(sliderArrow->LocalEulerAngles().z);
+    if (lit != litBand) LightBand(lit);
     const int multiplier = SliderMultiplier(lit, nitro);
     // The arrow also swings unseen, behind offers that have no multiplier.
     const bool seen = _canvasGroup->alpha > 0;

@@ -37,6 +37,7 @@ private:
     void Awake() override;
     void Swing(float degrees);
     int ReadArrow(bool nitro);
+    void LightBand(std::optional<int> lit);
 
     Handle<Transform> sliderArrow;
     /// The angles at which a swing starts and turns.
@@ -48,6 +49,7 @@ private:
     Handle<CanvasGroup> _canvasGroup;
     Tween sliderTween;
     int currentMultiply = 2;
+    std::optional<int> litBand;
     RewardedType currentRewardedType = RewardedType::SPEED;
 };
 

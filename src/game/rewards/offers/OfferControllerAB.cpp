@@ -67,7 +67,8 @@ void OfferControllerAB::OnEnable() {
 }
 
 void OfferControllerAB::Start() {
-    const bool withheld = GeneralSettings::Instance()->JessicaTutorialAB() && guideStep.Get() <= lastGuideStepOfFirstVisit;
+    const bool withheld =
+        GeneralSettings::Instance()->JessicaTutorialAB() && guideStep.Get() <= lastGuideStepOfFirstVisit;
     if (!withheld) SetCurrentOffer(false);
 }
 
@@ -185,7 +186,8 @@ void OfferControllerAB::PlaceProp(OfferBase& prop) {
 }
 
 bool OfferControllerAB::IsContainsOffer(RewardedType type) const {
-    return std::ranges::any_of(_availableOffers, [=](const OfferBaseClass* entry) { return entry->OfferBase->type == type; });
+    return std::ranges::any_of(_availableOffers,
+                               [=](const OfferBaseClass* entry) { return entry->OfferBase->type == type; });
 }
 
 RewardedType OfferControllerAB::GetRandomOfferType() const {

@@ -22,7 +22,8 @@ private:
 
     void OnRewardEnded(RewardedType type) {
         if (type != r_type) return;
-        if (isEvent || LeagueManager::instance->currentLeague->League == Leagues::Event_Dyno) gameObject->SetActive(true);
+        if (isEvent || LeagueManager::instance->currentLeague->League == Leagues::Event_Dyno)
+            gameObject->SetActive(true);
     }
 
     bool isEvent = false;

@@ -127,7 +127,8 @@ void UIRewardedTimer::UiRewardedButton_OnRewardedButtonClicked(bool ticketUsed) 
 
 void UIRewardedTimer::OnClickedRewardedButton() {
     AnalyticsManager::Instance->RewardedEvent(RewardedAdType::TIMER, rewardedType);
-    placement::ShowForBoost(fmt::format("TIMER_{}", EnumName(rewardedType)), {this, &UIRewardedTimer::OnRewardedComplete});
+    placement::ShowForBoost(fmt::format("TIMER_{}", EnumName(rewardedType)),
+                            {this, &UIRewardedTimer::OnRewardedComplete});
 }
 
 void UIRewardedTimer::OnRewardedComplete() {
