@@ -7,6 +7,8 @@
 #include "drive/Allocations.h"
 #include "drive/EngineBench.h"
 #include "drive/Samples.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/boot/Scenes.h"
 
 namespace tarnline::drive {
 
@@ -20,6 +22,7 @@ constexpr const char* garageScene = "showroom/garage";
 constexpr const char* raceScene = "showroom/track";
 constexpr int warmUpFrames = 30;
 constexpr int drawnFrames = 300;
+constexpr double bootLimitSeconds = 5;
 constexpr double undrawnSeconds = 60;
 
 double Rounded(double value) {
@@ -86,9 +89,13 @@ Report MeasureGame(const DriverSetup& setup) {
     Report report;
     const Stopwatch boot;
     Driver driver(setup);
-    driver.Start(garageScene);
+    const auto inGarage = [] { return SceneManager::ActiveBuildIndex() == static_cast<int>(Scenes::DRIFT); };
+    if (!driver.WaitUntil(inGarage, bootLimitSeconds)) throw Failure("the game did not reach the garage");
     StepAndDraw(driver);
     report["boot_s"] = Rounded(boot.Seconds());
+
+    driver.Quit();
+    driver.Start(garageScene);
     report["scenes"]["garage"] = MeasureScene(driver);
     double wallSeconds = SecondsUndrawn(driver);
 
