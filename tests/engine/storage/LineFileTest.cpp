@@ -1,11 +1,10 @@
-#include "engine/storage/LineFile.h"
-
 #include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "engine/platform/Simulated.h"
 #include "engine/storage/Json.h"
+#include "engine/storage/LineFile.h"
 
 namespace engine {
 namespace {

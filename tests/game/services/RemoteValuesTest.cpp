@@ -1,8 +1,7 @@
-#include "game/services/config/RemoteValues.h"
-
 #include <gtest/gtest.h>
 
 #include "game/services/analytics/QuarrowAnalytics.h"
+#include "game/services/config/RemoteValues.h"
 
 namespace tarnline {
 namespace {
