@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/platform/DateTime.h"
+#include "game/Prelude.h"
+
+namespace tarnline {
+
+class DailyRewardsEventManager;
+class DailyRewardsSampleView;
+
+/// Runs the calendar, from the moment that the network clock knows the time and for as long as the device is online.
+class DailyRewardsSceneManager : public Component {
+public:
+    static bool noConnection();
+    static DateTime CurrentTime();
+
+    void Describe(Fields& fields) override;
+
+    /// Or the no-connection panel, while the calendar is not running.
+    void OpenDailyRewardScreen();
+    void NoInternetConnectionButtonCallback() { noInternetConnectionPanel->SetActive(false); }
+    void TryAgain();
+
+    void UpdateCalendar();
+    void ShowStatus();
+    void OnClaimButtonPressed() { ShowStatus(); }
+    void OnOpenEventButtonPressed();
+
+    bool IsInitialized() const { return initialized; }
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override { initialization = StartCoroutine(Initialize()); }
+    void Update() override;
+
+    Routine Initialize();
+    bool IsRunning() const;
+    void Claim(int day);
+    void RestartCycle();
+
+    Handle<GameObject> noInternetConnectionPanel;
+
+    Handle<DailyRewardsSampleView> sceneView;
+    Handle<DailyRewardsEventManager> eventManager;
+    RoutineHandle initialization;
+    bool initialized = false;
+};
+
+}  // namespace tarnline

@@ -1,0 +1,59 @@
+#include "game/screens/guide/JTutorialStepBase.h"
+
+#include "game/screens/guide/JessicaDialogScreen.h"
+#include "game/screens/guide/JessicaTutorialManager.h"
+#include "game/screens/guide/TutorialButtonDefinerBase.h"
+
+namespace tarnline {
+
+void JTutorialStepBase::Describe(Fields& fields) {
+    fields("buttonDefiner", buttonDefiner);
+}
+
+void IDialogStep::Describe(Fields& fields) {
+    JTutorialStepBase::Describe(fields);
+    fields("dialogText", dialogText);
+}
+
+void IDialogStep::ShowGuide() const {
+    JessicaTutorialManager::OnShowBlackBG();
+    JessicaDialogScreen::OnTriggerDialogScreenSetText(dialogText);
+    JessicaDialogScreen::OnShowDialogScreen();
+}
+
+void IDialogStep::HideGuide() {
+    JessicaTutorialManager::OnHideBlackBG();
+    JessicaDialogScreen::OnHideDialogScreen();
+}
+
+void IHighlightedStep::Describe(Fields& fields) {
+    IDialogStep::Describe(fields);
+    fields("targetButton", targetButton)("highlightedObjectParent", highlightedObjectParent);
+}
+
+void IHighlightedStep::Lift() {
+    if (targetButtonParent) return;
+    targetButtonParent = targetButton->Parent();
+    targetSiblingIndex = targetButton->SiblingIndex();
+    targetButton->SetParent(highlightedObjectParent);
+}
+
+void IHighlightedStep::PutBack() {
+    if (!targetButtonParent) return;
+    targetButton->SetParent(std::exchange(targetButtonParent, {}));
+    targetButton->SetSiblingIndex(targetSiblingIndex);
+}
+
+void IHighlightedStep::Present() {
+    Lift();
+    ShowGuide();
+    buttonDefiner->ButtonHighlightAction();
+}
+
+void IHighlightedStep::Withdraw() {
+    buttonDefiner->OnDeactivate();
+    PutBack();
+    HideGuide();
+}
+
+}  // namespace tarnline

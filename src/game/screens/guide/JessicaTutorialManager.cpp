@@ -1,0 +1,126 @@
+#include "game/screens/guide/JessicaTutorialManager.h"
+
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Button.h"
+#include "game/core/storage/StoredInt.h"
+#include "game/screens/framework/UIDynamicArea.h"
+#include "game/screens/garage/BottomPanelController.h"
+#include "game/screens/guide/JTutorialStepBase.h"
+#include "game/screens/guide/JessicaDialogScreen.h"
+#include "game/screens/guide/TutorialButtonDefinerBase.h"
+#include "game/services/config/GeneralSettings.h"
+
+namespace tarnline {
+namespace {
+
+constexpr StoredInt stepIndex{"JTutorialStepIndex"};
+constexpr StoredInt completed{"JTutorialCompleted"};
+
+// The garage is locked until the first tuning is bought, and opens with the step that buys an upgrade.
+constexpr int tuningStep = 3;
+constexpr int upgradeStep = 5;
+
+constexpr float promptScale = 1.1f;
+constexpr float promptSeconds = 0.75f;
+
+}  // namespace
+
+CONTENT_TYPE(JessicaTutorialManager);
+
+int JessicaTutorialManager::CurrentStepIndex() {
+    return std::max(0, stepIndex.Get());
+}
+
+void JessicaTutorialManager::SetCurrentStepIndex(int index) {
+    stepIndex.Set(index);
+}
+
+bool JessicaTutorialManager::IsJTutorialCompleted() {
+    return completed.Get() == 1;
+}
+
+void JessicaTutorialManager::SetIsJTutorialCompleted(bool value) {
+    completed.Set(value);
+}
+
+void JessicaTutorialManager::Describe(Fields& fields) {
+    fields("blackBG", blackBG)("tapAndHoldToStartText", tapAndHoldToStartText)("steps", steps)("LeftArea", LeftArea);
+}
+
+void JessicaTutorialManager::OnEnable() {
+    Listen(StartTutorialEvent, &JessicaTutorialManager::StartTutorialStep);
+    Listen(TriggerNextStepEvent, &JessicaTutorialManager::EndTutorialStep);
+    Listen(TriggerStepEndEvent, &JessicaTutorialManager::EndTutorialStep);
+    Listen(ShowBlackBGEvent, [this] { blackBG->SetActive(true); });
+    Listen(HideBlackBGEvent, [this] { blackBG->SetActive(false); });
+    Listen(ShowTapAndHoldToStartTextEvent, &JessicaTutorialManager::ActivateTapAndHoldToStartText);
+    Listen(HideTapAndHoldToStartTextEvent, &JessicaTutorialManager::DeactivateTapAndHoldToStartText);
+    Listen(RaceButtonReadyEvent, [this] { isRaceButtonReady = true; });
+}
+
+void JessicaTutorialManager::Initialize() {
+    JessicaDialogScreen::OnHideDialogScreen();
+    OnHideTapAndHoldToStartText();
+    blackBG->SetActive(false);
+    if (!GeneralSettings::Instance()->JessicaTutorialAB()) return gameObject->SetActive(false);
+
+    if (!CurrentStep()) SetIsJTutorialCompleted(true);
+    if (IsJTutorialCompleted() || CurrentStepIndex() > tuningStep) return OnTutorialCompletedUntilF1();
+    LockGarage(true);
+}
+
+Handle<JTutorialStepBase> JessicaTutorialManager::CurrentStep() const {
+    const auto index = static_cast<size_t>(CurrentStepIndex());
+    return index < steps.size() ? steps[index] : nullptr;
+}
+
+void JessicaTutorialManager::StartTutorialStep() {
+    const Handle<JTutorialStepBase> step = CurrentStep();
+    if (IsJTutorialCompleted() || !step) return;
+    step->SetActive(true);
+    step->StartStep();
+    CurrentStepIndex() <= tuningStep ? LeftArea->Hide() : OnTutorialCompletedUntilF1();
+}
+
+void JessicaTutorialManager::EndTutorialStep() {
+    const Handle<JTutorialStepBase> step = CurrentStep();
+    if (!step) return;
+    step->EndStep();
+    step->SetActive(false);
+    SetCurrentStepIndex(CurrentStepIndex() + 1);
+    if (!CurrentStep()) return Finish();
+
+    StartTutorialStep();
+    if (CurrentStepIndex() < upgradeStep) return;
+    LockGarage(false);
+    LeftArea->Show();
+    OnTutorialCompletedUntilF1();
+}
+
+void JessicaTutorialManager::Finish() {
+    SetIsJTutorialCompleted(true);
+    OnHideBlackBG();
+    JessicaDialogScreen::OnHideDialogScreen();
+    Log::Error("Step index is out of range or tutorial is finished.");
+}
+
+void JessicaTutorialManager::LockGarage(bool locked) {
+    locked ? GarageButtonDefiner::OnDisabledButton() : GarageButtonDefiner::OnEnabledButton();
+    BottomPanelController::Instance->tuningButton->interactable = !locked;
+}
+
+void JessicaTutorialManager::ActivateTapAndHoldToStartText() {
+    DeactivateTapAndHoldToStartText();
+    tapAndHoldToStartText->SetActive(true);
+    tween::Scale(tapAndHoldToStartText->transform, promptScale, promptSeconds)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::forever, Loop::Yoyo);
+}
+
+void JessicaTutorialManager::DeactivateTapAndHoldToStartText() {
+    tapAndHoldToStartText->SetActive(false);
+    tween::Kill(tapAndHoldToStartText->transform);
+    tapAndHoldToStartText->transform->SetLocalScale(Vec3(1));
+}
+
+}  // namespace tarnline

@@ -1,0 +1,73 @@
+#include "game/screens/guide/Step3.h"
+
+#include "engine/ui/RectTransform.h"
+#include "game/core/events/PubSub.h"
+#include "game/core/input/InputEventArgs.h"
+#include "game/core/storage/StoredInt.h"
+#include "game/screens/garage/BottomPanelController.h"
+#include "game/screens/guide/JessicaDialogScreen.h"
+#include "game/screens/guide/JessicaTutorialManager.h"
+#include "game/screens/guide/TutorialButtonDefinerBase.h"
+
+namespace tarnline {
+namespace {
+
+constexpr StoredInt praising{"intermediaryStep3Runing"};
+/// By then the tuning menu has slid in.
+constexpr float liftDelay = 0.5f;
+
+}  // namespace
+
+CONTENT_TYPE(Step3);
+
+void Step3::Describe(Fields& fields) {
+    IHighlightedStep::Describe(fields);
+    fields("intermadiateDialogText", intermadiateDialogText)("posX", posX);
+}
+
+void Step3::OnEnable() {
+    Listen(TriggerIntermediaryStepEvent, &Step3::IntermediaryStep);
+    Listen(PubSub::On<InputEventArgs>, &Step3::OnTouch);
+}
+
+void Step3::StartStep() {
+    BottomPanelController::Instance->jessicaTutorialActive = true;
+    if (praising.Get() == 1) return IntermediaryStep();
+
+    buttonDefiner->OnActivate();
+    Invoke(&Step3::WaitFirstTap, Time::Delta());
+    Invoke(&Step3::WaitAnimation, liftDelay);
+    buttonDefiner->ButtonHighlightAction();
+    ShowGuide();
+}
+
+void Step3::WaitFirstTap() {
+    if (!BottomPanelController::Instance->isTuningShow) BottomPanelController::Instance->ChangeUI();
+}
+
+void Step3::WaitAnimation() {
+    Lift();
+    const auto targetRect = targetButton.As<RectTransform>();
+    if (posX) targetRect->SetAnchoredPosition({*posX, targetRect->AnchoredPosition().y});
+}
+
+void Step3::IntermediaryStep() {
+    JessicaDialogScreen::OnTriggerDialogScreenSetText(intermadiateDialogText);
+    praising.Set(1);
+}
+
+void Step3::OnTouch(const InputEventArgs& touch) {
+    if (touch.onMouseDown && !_stepCompleted && praising.Get() == 1) Invoke(&Step3::EndStep, Time::Delta());
+}
+
+// It asks the manager to move on, which ends the step a second time.
+void Step3::EndStep() {
+    if (std::exchange(_stepCompleted, true)) return;
+    BottomPanelController::Instance->jessicaTutorialActive = false;
+    Withdraw();
+    praising.Set(0);
+    JessicaTutorialManager::OnTriggerNextStep();
+    BottomPanelController::Instance->CloseTuningUI();
+}
+
+}  // namespace tarnline

@@ -1,0 +1,151 @@
+// The steps that nothing outside the tutorial speaks to.
+
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutGroup.h"
+#include "game/core/events/EventManager.h"
+#include "game/core/events/PubSub.h"
+#include "game/core/input/InputEventArgs.h"
+#include "game/screens/framework/UIDynamicArea.h"
+#include "game/screens/garage/BottomPanelController.h"
+#include "game/screens/guide/JTutorialStepBase.h"
+#include "game/screens/guide/JessicaTutorialManager.h"
+#include "game/screens/guide/TutorialButtonDefinerBase.h"
+
+namespace tarnline {
+
+/// Earn the first coins by drifting. A player who lets go for a while is told to hold.
+class Step1 : public JTutorialStepBase {
+public:
+    void Describe(Fields& fields) override { fields("coin", coin); }
+
+    void StartStep() override {}
+
+    void EndStep() override {
+        _stepCompleted = true;
+        JessicaTutorialManager::OnHideTapAndHoldToStartText();
+    }
+
+private:
+    static constexpr float hintSeconds = 2;
+
+    void OnEnable() override {
+        Listen(PubSub::On<InputEventArgs>, &Step1::OnTouch);
+        Listen(EventManager::PublishTotalCoin, [this](double total) {
+            if (!_stepCompleted && total >= coin) JessicaTutorialManager::OnTriggerNextStep();
+        });
+    }
+
+    void OnTouch(const InputEventArgs& touch) {
+        if (touch.onMouseDown) {
+            JessicaTutorialManager::OnHideTapAndHoldToStartText();
+            hint.Stop();
+        }
+        if (touch.onMouseUp && !hint.IsRunning()) hint = StartCoroutine(Hint());
+    }
+
+    Routine Hint() {
+        co_await Seconds(hintSeconds);
+        JessicaTutorialManager::OnShowTapAndHoldToStartText();
+    }
+
+    /// The total that ends the step. It must cover the first tuning.
+    int coin = 0;
+    RoutineHandle hint;
+};
+
+/// The guide's greeting, which any press ends.
+class Step1_5 : public IDialogStep {
+public:
+    void StartStep() override { ShowGuide(); }
+
+    void EndStep() override {
+        _stepCompleted = true;
+        HideGuide();
+    }
+
+private:
+    void OnEnable() override {
+        Listen(PubSub::On<InputEventArgs>, [this](const InputEventArgs& touch) {
+            if (touch.onMouseDown && !_stepCompleted) JessicaTutorialManager::OnTriggerNextStep();
+        });
+    }
+};
+
+/// Open the tuning menu.
+class Step2 : public IHighlightedStep {
+public:
+    void StartStep() override {
+        buttonDefiner->OnActivate();
+        Present();
+        BottomPanelController::Instance->tuningButton->interactable = true;
+    }
+
+    void EndStep() override {
+        Withdraw();
+        _stepCompleted = true;
+        BottomPanelController::Instance->tuningButton->interactable = false;
+    }
+};
+
+/// Buy a power upgrade.
+class Step5 : public IHighlightedStep {
+public:
+    void StartStep() override { Invoke(&Step5::StartWaitingStep, waitSeconds); }
+
+    void EndStep() override {
+        Withdraw();
+        if (_layoutGroup) _layoutGroup->SetEnabled(true);
+        targetButton->SetLocalScale(Vec3(1));
+    }
+
+private:
+    static constexpr float waitSeconds = 0.5f;
+
+    void StartWaitingStep() {
+        // The other cards would close the gap.
+        if (!_layoutGroup) _layoutGroup = targetButton->Parent()->GetComponent<LayoutGroup>();
+        if (_layoutGroup) _layoutGroup->SetEnabled(false);
+        buttonDefiner->OnActivate();
+        Present();
+    }
+
+    Handle<LayoutGroup> _layoutGroup;
+};
+
+/// Start the first race.
+class Step6 : public IHighlightedStep {
+public:
+    void Describe(Fields& fields) override {
+        IHighlightedStep::Describe(fields);
+        fields("raceButton", raceButton);
+    }
+
+    void StartStep() override {
+        raceButton->Show();
+        if (!waitRoutine.IsRunning()) waitRoutine = StartCoroutine(WaitRaceButtonReady());
+    }
+
+    void EndStep() override { Withdraw(); }
+
+private:
+    static constexpr float waitSeconds = 1;
+
+    Routine WaitRaceButtonReady() {
+        const auto manager = FindObjectOfType<JessicaTutorialManager>();
+        co_await WaitUntil([&] { return manager->isRaceButtonReady; });
+        co_await Seconds(waitSeconds);
+        buttonDefiner->OnActivate();
+        Present();
+    }
+
+    Handle<UIDynamicArea> raceButton;
+    RoutineHandle waitRoutine;
+};
+
+CONTENT_TYPE(Step1);
+CONTENT_TYPE(Step1_5);
+CONTENT_TYPE(Step2);
+CONTENT_TYPE(Step5);
+CONTENT_TYPE(Step6);
+
+}  // namespace tarnline
