@@ -1,0 +1,130 @@
+#include "game/core/events/EventManager.h"
+#include "game/economy/eventmap/EventMapScreen.h"
+#include "game/economy/eventmap/UILeagueItem.h"
+#include "game/economy/leagues/LeagueManager.h"
+#include "game/economy/wallet/CoinManager.h"
+#include "game/core/events/UIEventManager.h"
+#include "game/rewards/bonus/BonusScreen.h"
+#include "game/rewards/offers/OfferControllerAB.h"
+#include "game/services/boosts/UIRewardedController.h"
+#include "support/GameTest.h"
+
+namespace tarnline {
+namespace {
+
+class Offers : public GameTest {
+protected:
+    void Boot(int tickets = 0) {
+        Play("include steps/racer.steps\ninclude steps/boot.steps");
+        EventManager::instance->AddTicket(tickets);
+    }
+
+    void BootWithDial(int tickets) {
+        Play(R"(write remote-config.json '{"bonusPopUp": "BonusPopUp_A"}')");
+        Boot(tickets);
+    }
+
+    static void Pop(RewardedType type) { EventManager::instance->InGameOfferPopped(type); }
+
+    void SmashEveryProp() {
+        for (const Handle<OfferBase>& prop : engine::FindObjectsOfType<OfferBase>(Search::IncludeInactive)) {
+            SCOPED_TRACE(prop->Name());
+            OfferControllerAB::Instance->StopOfferRoutine();
+            if (prop->type != RewardedType::SPEEDTIREINCOME) {
+                prop->transform->SetPosition(OfferControllerAB::Instance->GetPosition());
+            }
+            prop->Init();
+            for (int holds = 0; holds < 5 && prop->gameObject->IsActiveSelf(); ++holds) Play("include steps/drift.steps");
+            ASSERT_FALSE(prop->gameObject->IsActiveSelf());
+            Play("expect screen is BONUS");
+            BonusScreen::instance->Nothanks();
+            Play("wait 3");
+        }
+    }
+};
+
+TEST_F(Offers, EveryLeaguesCarReachesEveryProp) {
+    Boot();
+    for (const Handle<LeagueSettings>& league : LeagueManager::instance->allLeagues) {
+        if (league->LeagueID >= firstEventLeagueId) continue;
+        SCOPED_TRACE(league->LeagueName);
+        league->SetIsLeagueAvailable(true);
+        LeagueManager::instance->LoadSpecificLeague(league->LeagueID);
+        Play("wait 3");
+        SmashEveryProp();
+    }
+}
+
+TEST_F(Offers, AnAdvertClosedEarlyPaysNothingAndLeavesTheChoice) {
+    Boot();
+    Play("wait 5");
+    Pop(RewardedType::SPEED);
+    Play(R"(wait 1
+        tap ClaimBonus
+        wait until ready AdvertClose
+        tap AdvertClose
+        wait 3
+        expect power-level is 1
+        tap ClaimBonus
+        include steps/watch-advert.steps
+        wait 4
+        expect power-level is 4)");
+}
+
+TEST_F(Offers, ATicketInTheDialsFirstBandBuysOneNitroAndLocksTheDecline) {
+    BootWithDial(1);
+    const int before = CoinManager::instance->nos;
+    Pop(RewardedType::NOS);
+    Play(R"(wait 0.35
+        tap ClaimBonus
+        expect disabled DeclineBonus
+        wait until screen is GAME
+        expect tickets is 0)");
+    EXPECT_EQ(CoinManager::instance->nos, before + 1);
+}
+
+TEST_F(Offers, TheFirstBonusTakesNoTicketAndPaysFiveTimes) {
+    Play(R"(write remote-config.json '{"bonusPopUp": "BonusPopUp_A"}')");
+    Play("include steps/boot.steps");
+    EventManager::instance->AddTicket(1);
+    const double expected = CoinManager::instance->money + 5 * BonusScreen::CalculateAverageMoney();
+    Pop(RewardedType::INCOME);
+    Play("wait 1\nexpect gone DeclineBonus\ntap ClaimBonus\nwait 5\nexpect tickets is 1");
+    EXPECT_NEAR(CoinManager::instance->money, expected, 0.01);
+}
+
+TEST_F(Offers, ClaimAllRewindsARunningBoostAndEndsWithTheFormulaCar) {
+    Boot(3);
+    Play("wait until ready IncomeBoost/Button\nwait 1\ntap IncomeBoost/Button\nwait 10");
+    Pop(RewardedType::SPEEDTIREINCOME);
+    Play("wait 1\ntap ClaimBonus\nwait until screen is GAME\nwait 10");
+    EXPECT_NEAR(UIRewardedController::instance->income->Time(), 20, 0.2);
+    EXPECT_TRUE(OfferControllerAB::Instance->TripleRewardStarted);
+
+    Play("tap FormulaCar/Button\nwait 2");
+    EXPECT_FALSE(UIRewardedController::instance->IsAny2xRewActive());
+    EXPECT_FALSE(OfferControllerAB::Instance->TripleRewardStarted);
+}
+
+TEST_F(Offers, AnEventCardUnlocksByTicketAndAdvertsAndThenStarts) {
+    Boot(1);
+    Play("wait 5");
+    EventMapScreen::instance->SpawnLeagueItemUI(LeagueManager::instance->FindLeague(1));
+    UIEventManager::instance->OpenEventMapScreen();
+    Play(R"(wait 1
+        tap EventCard/UnlockEvent
+        wait 1
+        expect text EventCard/UnlockEvent/Label is "1/3"
+        tap EventCard/UnlockEvent
+        include steps/watch-advert.steps
+        expect not ready EventCard/StartEvent
+        wait 5
+        tap EventCard/UnlockEvent
+        include steps/watch-advert.steps
+        tap EventCard/StartEvent
+        wait until screen is GAME)");
+    EXPECT_EQ(LeagueManager::CurrentLeagueID(), 1);
+}
+
+}  // namespace
+}  // namespace tarnline
