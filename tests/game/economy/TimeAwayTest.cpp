@@ -1,6 +1,6 @@
-#include "game/economy/offline/TimeAway.h"
-
 #include <gtest/gtest.h>
+
+#include "game/economy/offline/TimeAway.h"
 
 namespace tarnline {
 namespace {

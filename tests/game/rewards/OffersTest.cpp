@@ -1,9 +1,9 @@
 #include "game/core/events/EventManager.h"
+#include "game/core/events/UIEventManager.h"
 #include "game/economy/eventmap/EventMapScreen.h"
 #include "game/economy/eventmap/UILeagueItem.h"
 #include "game/economy/leagues/LeagueManager.h"
 #include "game/economy/wallet/CoinManager.h"
-#include "game/core/events/UIEventManager.h"
 #include "game/rewards/bonus/BonusScreen.h"
 #include "game/rewards/offers/OfferControllerAB.h"
 #include "game/services/boosts/UIRewardedController.h"
@@ -34,7 +34,8 @@ protected:
                 prop->transform->SetPosition(OfferControllerAB::Instance->GetPosition());
             }
             prop->Init();
-            for (int holds = 0; holds < 5 && prop->gameObject->IsActiveSelf(); ++holds) Play("include steps/drift.steps");
+            for (int holds = 0; holds < 5 && prop->gameObject->IsActiveSelf(); ++holds)
+                Play("include steps/drift.steps");
             ASSERT_FALSE(prop->gameObject->IsActiveSelf());
             Play("expect screen is BONUS");
             BonusScreen::instance->Nothanks();
