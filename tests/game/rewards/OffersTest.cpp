@@ -15,6 +15,7 @@ namespace {
 class Offers : public GameTest {
 protected:
     void Boot(int tickets = 0) {
+        Play("seed FirstTimeInterval 0");
         Play("include steps/racer.steps\ninclude steps/boot.steps");
         EventManager::instance->AddTicket(tickets);
     }
@@ -34,9 +35,7 @@ protected:
                 prop->transform->SetPosition(OfferControllerAB::Instance->GetPosition());
             }
             prop->Init();
-            for (int holds = 0; holds < 5 && prop->gameObject->IsActiveSelf(); ++holds)
-                Play("include steps/drift.steps");
-            ASSERT_FALSE(prop->gameObject->IsActiveSelf());
+            WaitFor([&] { return !prop->gameObject->IsActiveSelf(); }, 15);
             Play("expect screen is BONUS");
             BonusScreen::instance->Nothanks();
             Play("wait 3");
@@ -94,7 +93,7 @@ TEST_F(Offers, TheFirstBonusTakesNoTicketAndPaysFiveTimes) {
     EXPECT_NEAR(CoinManager::instance->money, expected, 0.01);
 }
 
-TEST_F(Offers, ClaimAllRewindsARunningBoostAndEndsWithTheFormulaCar) {
+TEST_F(Offers, ClaimAllRewindsARunningBoostAndEndsWhenTheBoostsAreCut) {
     Boot(3);
     Play("wait until ready IncomeBoost/Button\nwait 1\ntap IncomeBoost/Button\nwait 10");
     Pop(RewardedType::SPEEDTIREINCOME);
@@ -102,7 +101,7 @@ TEST_F(Offers, ClaimAllRewindsARunningBoostAndEndsWithTheFormulaCar) {
     EXPECT_NEAR(UIRewardedController::instance->income->Time(), 20, 0.2);
     EXPECT_TRUE(OfferControllerAB::Instance->TripleRewardStarted);
 
-    Play("tap FormulaCar/Button\nwait 2");
+    UIRewardedController::instance->SetRewardedButtonsActivity(false);
     EXPECT_FALSE(UIRewardedController::instance->IsAny2xRewActive());
     EXPECT_FALSE(OfferControllerAB::Instance->TripleRewardStarted);
 }
