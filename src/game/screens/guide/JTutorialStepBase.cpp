@@ -1,5 +1,7 @@
 #include "game/screens/guide/JTutorialStepBase.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Interface.h"
 #include "game/screens/guide/JessicaDialogScreen.h"
 #include "game/screens/guide/JessicaTutorialManager.h"
 #include "game/screens/guide/TutorialButtonDefinerBase.h"
@@ -33,6 +35,8 @@ void IHighlightedStep::Describe(Fields& fields) {
 
 void IHighlightedStep::Lift() {
     if (targetButtonParent) return;
+    // A resumed step starts before the screen has ever been laid out.
+    Interface::RebuildLayout(GetComponentInParent<Canvas>()->transform);
     targetButtonParent = targetButton->Parent();
     targetSiblingIndex = targetButton->SiblingIndex();
     targetButton->SetParent(highlightedObjectParent);

@@ -2,12 +2,19 @@
 
 #include "game/rewards/offers/OfferControllerAB.h"
 #include "game/screens/guide/TutorialButtonDefinerBase.h"
+#include "game/services/config/GeneralSettings.h"
 
 namespace tarnline {
 
 CONTENT_TYPE(Step4);
 
+void Step4::Describe(Fields& fields) {
+    JTutorialStepBase::Describe(fields);
+    fields("buttonDefinerA", buttonDefinerA);
+}
+
 void Step4::StartStep() {
+    if (GeneralSettings::Instance()->RwSliderAB()) buttonDefiner = buttonDefinerA;
     buttonDefiner->OnActivate();
     OfferControllerAB::TriggerFirstOffer();
 }

@@ -11,6 +11,8 @@ public:
     static inline Event<> TriggerIntermediaryStepEvent;
     static void OnTriggerIntermediaryStep() { TriggerIntermediaryStepEvent(); }
 
+    void Describe(Fields& fields) override;
+
     void StartStep() override;
     void IntermediaryStep() override { intermadiaryStepTriggered = true; }
     void EndStep() override;
@@ -19,6 +21,9 @@ public:
 
 private:
     void OnEnable() override { Listen(TriggerIntermediaryStepEvent, &Step4::IntermediaryStep); }
+
+    /// The hook on the other A/B copy of the bonus screen, the one with the dial.
+    Handle<TutorialButtonDefinerBase> buttonDefinerA;
 };
 
 }  // namespace tarnline
