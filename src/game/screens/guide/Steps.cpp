@@ -90,7 +90,7 @@ public:
 /// Buy a power upgrade.
 class Step5 : public IHighlightedStep {
 public:
-    void StartStep() override { Invoke(&Step5::StartWaitingStep, waitSeconds); }
+    void StartStep() override { StartCoroutine(StartWaitingStep()); }
 
     void EndStep() override {
         Withdraw();
@@ -101,7 +101,10 @@ public:
 private:
     static constexpr float waitSeconds = 0.5f;
 
-    void StartWaitingStep() {
+    Routine StartWaitingStep() {
+        co_await Seconds(waitSeconds);
+        // Behind the backdrop, a player who cannot pay could never earn the price.
+        co_await WaitUntil([card = targetButton->GetComponent<Button>()] { return card->IsInteractable(); });
         // The other cards would close the gap.
         if (!_layoutGroup) _layoutGroup = targetButton->Parent()->GetComponent<LayoutGroup>();
         if (_layoutGroup) _layoutGroup->SetEnabled(false);
