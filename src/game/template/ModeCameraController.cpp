@@ -1,0 +1,33 @@
+#include "engine/render/rig/VirtualCamera.h"
+#include "game/core/events/EventManager.h"
+#include "game/core/util/Logger.h"
+
+namespace tarnline::runner {
+
+/// Gives the lead to the current mode's virtual camera.
+class ModeCameraController : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("runnerCamera", runnerCamera)("idleCamera", idleCamera);
+        fields("showPriority", showPriority)("hidePriority", hidePriority);
+        fields.Check(runnerCamera && idleCamera, "needs a runnerCamera and an idleCamera");
+    }
+
+private:
+    void OnEnable() override { Listen(EventManager::OnGameModeChanged, &ModeCameraController::Switch); }
+
+    void Switch(GameMode mode) {
+        Logger::Log(fmt::format("Game mode :{} => Virtual Camera Changed!", EnumName(mode)));
+        runnerCamera->priority = mode == GameMode::RUNNER ? showPriority : hidePriority;
+        idleCamera->priority = mode == GameMode::IDLE ? showPriority : hidePriority;
+    }
+
+    Handle<VirtualCamera> runnerCamera;
+    Handle<VirtualCamera> idleCamera;
+    int showPriority = 15;
+    int hidePriority = 5;
+};
+
+CONTENT_TYPE(ModeCameraController);
+
+}  // namespace tarnline::runner

@@ -1,0 +1,113 @@
+#include "game/template/levels/LevelManager.h"
+
+#include "game/core/events/EventManager.h"
+#include "game/core/events/PubSub.h"
+#include "game/core/storage/ProgressionState.h"
+#include "game/core/storage/StoredInt.h"
+#include "game/core/util/Logger.h"
+
+namespace tarnline::runner {
+namespace {
+
+constexpr StoredInt retry{"Retry"};
+constexpr StoredInt lastLevel{"LastLevel", -1};
+
+}  // namespace
+
+CONTENT_TYPE(LevelController);
+CONTENT_TYPE(LevelManager);
+
+int LevelManager::Retry() {
+    return retry.Get();
+}
+
+void LevelManager::SetRetry(int value) {
+    retry.Set(value);
+}
+
+int LevelManager::LastLevel() {
+    return lastLevel.Get();
+}
+
+void LevelManager::SetLastLevel(int level) {
+    lastLevel.Set(level);
+}
+
+void LevelManager::Describe(Fields& fields) {
+    fields("levelCount", levelCount)("spawnLevel", spawnLevel);
+}
+
+void LevelManager::Awake() {
+    if (!instance) instance = this;
+    progressionState = FindObjectOfType<ProgressionState>();
+}
+
+void LevelManager::OnEnable() {
+    Listen(PubSub::On<GameState>, &LevelManager::HandleGameState);
+    Listen(EventManager::OnNextLevel, &LevelManager::LoadLevel);
+    Listen(EventManager::OnLevelCompleted, &LevelManager::LevelComplete);
+    Listen(EventManager::OnLoadingComplete, &LevelManager::LoadLevel);
+}
+
+void LevelManager::HandleGameState(const GameState& record) {
+    if (std::exchange(levelID, record.level) != record.level) EventManager::instance->ChangeLevel(levelID);
+}
+
+void LevelManager::LoadLevel() {
+    if (Retry() != 0) {
+        SetRetry(0);
+        if (LastLevel() > 0) return RetryLevel();
+    }
+    scaledLevelID = ChooseLevel();
+    SetLastLevel(scaledLevelID);
+    SpawnLevel(GetPath(scaledLevelID));
+}
+
+int LevelManager::ChooseLevel() const {
+    if (levelID <= levelCount) return levelID;
+    if (levelCount <= 1) return levelCount;
+    int level = 0;
+    do {
+        level = Random::Range(1, levelCount + 1);
+    } while (level == LastLevel());
+    return level;
+}
+
+void LevelManager::ReloadScene() {
+    SetRetry(1);
+    LoadLevel();
+}
+
+Handle<GameObject> LevelManager::Spawn(const std::string& path) const {
+    const Handle<GameObject> level = Resources::TryLoadPrefab(path);
+    if (level && level->GetComponent<LevelController>()) return Instantiate(level);
+    Logger::Error(this, fmt::format("There is no level \"{}\"", path));
+    return {};
+}
+
+void LevelManager::SpawnLevel(const std::string& path) {
+    Destroy(currentLevel);
+    if (spawnLevel) currentLevel = Spawn(path);
+    if (currentLevel || !spawnLevel) {
+        Logger::LogSuccess(fmt::format("Level Loaded! >> [LevelID] : {}  [Scaled Level ID] :{}", levelID, scaledLevelID));
+    }
+    EventManager::instance->LevelLoaded(levelID);
+}
+
+Routine LevelManager::LoadAsyncLevel() {
+    const std::string path = GetPath(levelID);
+    co_await NextFrame();
+    Spawn(path);
+}
+
+void LevelManager::LevelComplete() {
+    GameState& state = progressionState->GetState();
+    const int next = SaturatingCast(levelID + 1.0);
+    Logger::LogSuccess(fmt::format("Level Completed! >> [LevelID] : {}  [Next Level] :{}", levelID, next));
+    state.level = SaturatingCast(state.level + 1.0);
+    progressionState->UpdateLevel(state);
+    levelID = next;
+    EventManager::instance->ChangeLevel(levelID);
+}
+
+}  // namespace tarnline::runner

@@ -1,0 +1,49 @@
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/core/events/EventManager.h"
+#include "game/screens/garage/GameScreen.h"
+#include "game/template/pickups/InteractionBase.h"
+
+namespace tarnline::runner {
+
+/// Spins until the player takes it.
+class Diamond : public InteractionBase {
+public:
+    void Describe(Fields& fields) override {
+        fields("diamondObject", diamondObject)("rotate", rotate);
+        fields.Check(static_cast<bool>(diamondObject), "needs a diamondObject");
+    }
+
+private:
+    static constexpr float turnSeconds = 2;
+    static constexpr float shrinkSeconds = 0.22f;
+
+    void OnEnable() override {
+        tween::Kill(diamondObject);
+        transform->SetLocalScale(Vec3(1));
+        if (!rotate) return;
+        tween::LocalRotate(diamondObject, diamondObject->LocalEulerAngles() + Vec3(0, 0, 360), turnSeconds, Turn::Beyond360)
+            .SetEase(Ease::Linear)
+            .SetLoops(Tween::forever);
+    }
+
+    void Start() override { ps = GetComponentInChildren<ParticleSystem>(); }
+
+    void OnInteract(Vec3) override {
+        tween::Kill(diamondObject);
+        tween::Scale(diamondObject, 0.0f, shrinkSeconds).SetEase(Ease::Linear).OnComplete(this, [this] {
+            diamondObject->gameObject->SetActive(false);
+        });
+        if (ps) ps->Play();
+        EventManager::instance->CollectItem(ItemType::DIAMOND);
+        if (const auto screen = FindObjectOfType<GameScreen>()) screen->CollectDiamond(transform->Position());
+    }
+
+    Handle<Transform> diamondObject;
+    bool rotate = true;
+    Handle<ParticleSystem> ps;
+};
+
+CONTENT_TYPE(Diamond);
+
+}  // namespace tarnline::runner

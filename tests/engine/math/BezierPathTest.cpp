@@ -1,0 +1,29 @@
+#include "engine/math/BezierPath.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+TEST(BezierPath, IsWalkedByDistanceAndLoopsReversesOrStopsPastItsEnd) {
+    // A quarter of a circle of radius 10, as nearly as one cubic can be.
+    const BezierPath arc({{10, 0, 0}, {10, 0, 5.5228f}, {5.5228f, 0, 10}, {0, 0, 10}});
+    const float quarter = 5 * pi;
+    EXPECT_NEAR(arc.Length(), quarter, 0.01f);
+
+    using enum EndOfPathInstruction;
+    const struct {
+        float lengths;
+        EndOfPathInstruction end;
+        float degrees;
+    } cases[] = {{1 / 3.0f, Stop, 30}, {2, Stop, 90}, {-1, Stop, 0}, {4 / 3.0f, Loop, 30}, {4 / 3.0f, Reverse, 60}};
+    for (const auto& [lengths, end, degrees] : cases) {
+        const Vec3 outwards = AngleAxis(-degrees, worldUp) * worldRight;
+        EXPECT_LT(glm::distance(arc.PointAt(lengths * quarter, end), outwards * 10.0f), 0.02f) << lengths;
+        EXPECT_NEAR(AngleBetween(arc.DirectionAt(lengths * quarter, end), outwards), 90, 1);
+    }
+    EXPECT_EQ(BezierPath({Vec3(1), Vec3(1), Vec3(1), Vec3(1)}).PointAt(3, Loop), Vec3(1));
+}
+
+}  // namespace
+}  // namespace engine
