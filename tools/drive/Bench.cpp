@@ -6,6 +6,8 @@
 #include "app/Display.h"
 #include "drive/Allocations.h"
 #include "drive/EngineBench.h"
+#include "drive/FairPlayer.h"
+#include "drive/Journey.h"
 #include "drive/Samples.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/boot/Scenes.h"
@@ -18,15 +20,21 @@ namespace {
 
 using Report = nlohmann::ordered_json;
 
-constexpr const char* garageScene = "showroom/garage";
-constexpr const char* raceScene = "showroom/track";
 constexpr int warmUpFrames = 30;
 constexpr int drawnFrames = 300;
-constexpr double bootLimitSeconds = 5;
-constexpr double undrawnSeconds = 60;
+constexpr double sceneLimitSeconds = 5;
+constexpr double undrawnSeconds = 300;
 
 double Rounded(double value) {
     return std::round(value * 1000) / 1000;
+}
+
+bool IsActive(Scenes scene) {
+    return SceneManager::ActiveBuildIndex() == static_cast<int>(scene);
+}
+
+void Play(Driver& driver, const std::string& steps) {
+    Journey(steps, {}).Play(driver);
 }
 
 void BuildPicture(Driver& driver) {
@@ -72,11 +80,26 @@ Report MeasureScene(Driver& driver) {
             {"allocations_p50", std::lround(allocations.Median())}};
 }
 
-/// The wall time that a stretch of the game takes with drawing off.
-double SecondsUndrawn(Driver& driver) {
+/// Game time over wall time, with drawing off, as a fair player plays.
+double RealtimeMultiple(const DriverSetup& setup) {
+    Driver driver(setup);
+    FairPlayer player(driver);
     const Stopwatch watch;
-    driver.Wait(undrawnSeconds);
-    return watch.Seconds();
+    while (driver.SecondsPlayed() < undrawnSeconds) player.Act();
+    return driver.SecondsPlayed() / watch.Seconds();
+}
+
+/// The game's own work in the longest frame, until that scene has been active for a moment.
+double LongestFrameUntil(Driver& driver, Scenes scene) {
+    double longest = 0;
+    for (int frame = 0, since = 0; since < warmUpFrames; ++frame, since += IsActive(scene)) {
+        if (frame > sceneLimitSeconds * Time::framesPerSecond) throw Failure("the scene did not change");
+        const Stopwatch watch;
+        driver.Step();
+        BuildPicture(driver);
+        longest = std::max(longest, watch.Milliseconds());
+    }
+    return longest;
 }
 
 double PeakMegabytes() {
@@ -89,24 +112,22 @@ Report MeasureGame(const DriverSetup& setup) {
     Report report;
     const Stopwatch boot;
     Driver driver(setup);
-    const auto inGarage = [] { return SceneManager::ActiveBuildIndex() == static_cast<int>(Scenes::DRIFT); };
-    if (!driver.WaitUntil(inGarage, bootLimitSeconds)) throw Failure("the game did not reach the garage");
-    StepAndDraw(driver);
+    Play(driver, "skip-guide \n seed MyFirstTime 1 \n seed Tutorial_New 1 \n seed AlreadyAskedNotif 1");
+    // As in the game, the window is opened first and every frame is drawn.
+    driver.GetDisplay();
+    for (int frame = 0; !driver.IsRunning() || !IsActive(Scenes::DRIFT); ++frame) {
+        if (frame > sceneLimitSeconds * Time::framesPerSecond) throw Failure("the game did not reach the garage");
+        StepAndDraw(driver);
+    }
     report["boot_s"] = Rounded(boot.Seconds());
 
-    driver.Quit();
-    driver.Start(garageScene);
+    Play(driver, "wait until ready StartScreen \n tap StartScreen \n wait 1 \n press at 0.5 0.55");
     report["scenes"]["garage"] = MeasureScene(driver);
-    double wallSeconds = SecondsUndrawn(driver);
 
-    const Stopwatch sceneSwitch;
-    driver.Open(raceScene);
-    StepAndDraw(driver);
-    report["scene_switch_ms"] = Rounded(sceneSwitch.Milliseconds());
+    Play(driver, "release \n wait until ready RaceButton \n tap RaceButton");
+    report["scene_switch_ms"] = Rounded(LongestFrameUntil(driver, Scenes::DRAG));
+    Play(driver, "drive green until gear is 2");
     report["scenes"]["race"] = MeasureScene(driver);
-    wallSeconds += SecondsUndrawn(driver);
-
-    report["realtime_multiple"] = std::lround(2 * undrawnSeconds / wallSeconds);
     report["peak_rss_mb"] = std::lround(PeakMegabytes());
     driver.Quit();
     return report;
@@ -116,6 +137,7 @@ Report MeasureGame(const DriverSetup& setup) {
 
 Report Bench(const DriverSetup& setup) {
     Report report = MeasureGame(setup);
+    report["realtime_multiple"] = std::lround(RealtimeMultiple(setup));
     const EngineCost engine = MeasureEngine();
     report["engine_frame_us"] = Rounded(engine.frameMicroseconds);
     report["engine_frame_allocations"] = engine.frameAllocations;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "drive/Driver.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/Text.h"
@@ -25,6 +26,13 @@ bool Matches(const GameObject& object, std::string_view name) {
         if (Matches(*above->gameObject, name.substr(0, slash))) return true;
     }
     return false;
+}
+
+/// `leaf` is the end of `name`, which rules nearly all objects out at a glance.
+void Collect(const Transform& transform, std::string_view name, std::string_view leaf, Objects& found) {
+    GameObject& object = *transform.gameObject;
+    if (object.name == leaf && Matches(object, name)) found.emplace_back(&object);
+    for (const Transform* child : transform.Children()) Collect(*child, name, leaf, found);
 }
 
 /// Takes a closing "[N]" off the name. 0 when there is none.
@@ -60,8 +68,8 @@ std::string Report(const Objects& objects) {
 Objects FindObjects(std::string_view name) {
     const size_t ordinal = TakeOrdinal(name);
     Objects found;
-    for (const Handle<Transform>& transform : FindObjectsOfType<Transform>(Search::IncludeInactive)) {
-        if (Matches(*transform->gameObject, name)) found.push_back(transform->gameObject);
+    for (const Transform* root : Service<World>().Roots()) {
+        if (World::IsSearchable(*root->gameObject)) Collect(*root, name, name.substr(name.rfind('/') + 1), found);
     }
     if (ordinal == 0) return found;
 

@@ -4,6 +4,7 @@
 
 #include "app/Session.h"
 #include "drive/Bench.h"
+#include "drive/Campaign.h"
 #include "drive/Run.h"
 
 namespace tarnline::drive {
@@ -16,6 +17,7 @@ constexpr int usageExitCode = 2;
 struct Options {
     DriverSetup setup;
     std::vector<std::filesystem::path> journeys;
+    std::optional<int> leagues;
     /// What the chosen command does. A report whose `failed` is not 0 is a failure, as is anything thrown.
     std::function<Report()> work;
 };
@@ -42,6 +44,11 @@ void DescribeOptions(CLI::App& app, Options& options) {
     run.add_option("journeys", options.journeys, "The files to play")->type_name("FILE")->required();
     run.add_option("--size", readSize, "The screen's size")->type_name("WxH");
     run.add_flag("--window", options.setup.windowed, "Watch, at the game's real speed");
+
+    AddCommand(app, options, "campaign", "Play up the ladder from a fresh install", [&] { return Campaign(options.setup, options.leagues); })
+        .add_option("--leagues", options.leagues, "Stop after this many (default: all)")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
 
     AddCommand(app, options, "bench", "Time the garage, a race and the engine", [&] { return Bench(options.setup); });
 

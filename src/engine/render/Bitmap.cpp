@@ -19,8 +19,10 @@ Surface Own(SDL_Surface* surface) {
 
 Bitmap Bitmap::DecodePng(const std::string& bytes, const std::string& file) {
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), &SDL_RWclose);
-    const Surface stored = Own(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr);
-    const Surface rgba = Own(stored ? SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    Surface rgba = Own(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr);
+    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = Own(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!rgba) throw ContentError(fmt::format("{}: the picture is damaged: {}", file, SDL_GetError()));
 
     // Rows of four-byte pixels have no padding.

@@ -1,5 +1,7 @@
 #include "engine/render/gl/Uploads.h"
 
+#include <bit>
+
 #include "engine/platform/Log.h"
 
 namespace engine::gl {
@@ -66,15 +68,39 @@ void SendMask(const Texture& mask) {
     SetSampling(mask, GL_LINEAR);
 }
 
+/// The mean of each two by two pixels.
+Bitmap Halved(const Bitmap& whole) {
+    Bitmap half{glm::max(whole.size / 2, 1), {}};
+    half.pixels.reserve(half.size.x * half.size.y);
+    const int right = whole.size.x > 1;
+    const int down = whole.size.y > 1 ? whole.size.x : 0;
+    for (int y = 0; y < half.size.y; ++y) {
+        for (int x = 0; x < half.size.x; ++x) {
+            const Color32* corner = &whole.pixels[2 * (y * whole.size.x + x)];
+            const auto mean = [&](uint8_t Color32::*channel) {
+                const int sum = corner[0].*channel + corner[right].*channel + corner[down].*channel + corner[down + right].*channel;
+                return static_cast<uint8_t>((sum + 2) / 4);
+            };
+            Color32& pixel = half.pixels.emplace_back();
+            for (const auto channel : {&Color32::r, &Color32::g, &Color32::b, &Color32::a}) pixel.*channel = mean(channel);
+        }
+    }
+    return half;
+}
+
 /// A picture that turns out to be damaged is reported, and drawn white.
 void SendPicture(const Texture& texture, bool blendsMipLevels) {
     Bitmap bitmap{{1, 1}, {Color32()}};
     Guarded(&texture, "Decode", [&] { bitmap = texture.Decode(); });
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
-    if (texture.WrapMode() == Texture::Wrap::Clamp)
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastAtlasLevel);
-    glGenerateMipmap(GL_TEXTURE_2D);
+
+    // The levels are made here: a software rasteriser takes a tenth of a second over those of one atlas.
+    int levels = std::bit_width(static_cast<unsigned>(std::max(bitmap.size.x, bitmap.size.y)));
+    if (texture.WrapMode() == Texture::Wrap::Clamp) levels = std::min(levels, lastAtlasLevel + 1);
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, bitmap.size.x, bitmap.size.y);
+    for (int level = 0; level < levels; ++level) {
+        if (level > 0) bitmap = Halved(bitmap);
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    }
     SetSampling(texture, blendsMipLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
 }
 
