@@ -18,6 +18,8 @@ Surface Own(SDL_Surface* surface) {
 }  // namespace
 
 Bitmap Bitmap::DecodePng(const std::string& bytes, const std::string& file) {
+    // The reader's own start is not safe on two threads at once.
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG);
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), &SDL_RWclose);
     Surface rgba = Own(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr);
     if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {

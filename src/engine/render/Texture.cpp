@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/assets/Files.h"
+#include "engine/render/NewPictures.h"
 #include "engine/scene/Service.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ std::unique_ptr<Texture> Texture::FromFile(const std::string& file, Wrap wrap) {
     texture->size = PngSize(Service<Files>().Read(file), file);
     texture->file = file;
     texture->wrap = wrap;
+    Service<NewPictures>().entries.push_back({texture.get(), file});
     return texture;
 }
 

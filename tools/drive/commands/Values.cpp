@@ -6,6 +6,7 @@
 
 #include "drive/Controls.h"
 #include "drive/Vocabulary.h"
+#include "game/services/outside/local/Journal.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Interface.h"
@@ -47,6 +48,8 @@ bool WasLogged(Driver& driver, const std::string& text) {
 }
 
 std::string FileText(Driver& driver, const std::string& name) {
+    // The journal is written by a worker, which may not have caught up.
+    Journal::Flush();
     std::ifstream file(driver.device->Folder() / name);
     return {std::istreambuf_iterator<char>(file), {}};
 }

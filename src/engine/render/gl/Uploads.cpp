@@ -2,7 +2,10 @@
 
 #include <bit>
 
+#include "engine/assets/Files.h"
 #include "engine/platform/Log.h"
+#include "engine/render/NewPictures.h"
+#include "engine/scene/Service.h"
 
 namespace engine::gl {
 namespace {
@@ -88,18 +91,20 @@ Bitmap Halved(const Bitmap& whole) {
     return half;
 }
 
-/// A picture that turns out to be damaged is reported, and drawn white.
-void SendPicture(const Texture& texture, bool blendsMipLevels) {
-    Bitmap bitmap{{1, 1}, {Color32()}};
-    Guarded(&texture, "Decode", [&] { bitmap = texture.Decode(); });
+// Made here, because a software rasteriser is slow to make them itself.
+std::vector<Bitmap> MipLevels(Bitmap bitmap, Texture::Wrap wrap) {
+    size_t count = std::bit_width(static_cast<unsigned>(std::max(bitmap.size.x, bitmap.size.y)));
+    if (wrap == Texture::Wrap::Clamp) count = std::min<size_t>(count, lastAtlasLevel + 1);
+    std::vector<Bitmap> levels;
+    levels.push_back(std::move(bitmap));
+    while (levels.size() < count) levels.push_back(Halved(levels.back()));
+    return levels;
+}
 
-    // The levels are made here: a software rasteriser takes a tenth of a second over those of one atlas.
-    int levels = std::bit_width(static_cast<unsigned>(std::max(bitmap.size.x, bitmap.size.y)));
-    if (texture.WrapMode() == Texture::Wrap::Clamp) levels = std::min(levels, lastAtlasLevel + 1);
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, bitmap.size.x, bitmap.size.y);
-    for (int level = 0; level < levels; ++level) {
-        if (level > 0) bitmap = Halved(bitmap);
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+void SendPicture(const Texture& texture, const std::vector<Bitmap>& levels, bool blendsMipLevels) {
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8, levels[0].size.x, levels[0].size.y);
+    for (GLint level = 0; const auto& [size, pixels] : levels) {
+        glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
     SetSampling(texture, blendsMipLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
 }
@@ -119,7 +124,29 @@ void Uploads::BeginPicture(const FlatBatch& batch) {
     const auto isGone = [](const auto& entry) { return !entry.second.original.IsAlive(); };
     std::erase_if(meshes, isGone);
     std::erase_if(textures, isGone);
+    std::erase_if(decoding, isGone);
+    DecodeAhead();
     if (!batch.Indices().empty()) Fill(flats, batch.Vertices(), batch.Indices(), GL_STREAM_DRAW);
+}
+
+void Uploads::DecodeAhead() {
+    for (NewPictures::Entry& entry : std::exchange(Service<NewPictures>().entries, {})) {
+        if (!entry.texture) continue;
+        const auto decode = [bytes = Service<Files>().Read(entry.file), file = entry.file, wrap = entry.texture->WrapMode()] {
+            return MipLevels(Bitmap::DecodePng(bytes, file), wrap);
+        };
+        decoding[entry.texture.Get()] = {entry.texture.Id(), std::async(std::launch::async, decode)};
+    }
+}
+
+// A picture that turns out to be damaged is reported, and drawn white.
+std::vector<Bitmap> Uploads::TakeLevels(const Texture& texture) {
+    std::vector<Bitmap> levels{{{1, 1}, {Color32()}}};
+    const auto ahead = decoding.extract(&texture);
+    Guarded(&texture, "Decode", [&] {
+        levels = ahead ? ahead.mapped().levels.get() : MipLevels(texture.Decode(), texture.WrapMode());
+    });
+    return levels;
 }
 
 void Uploads::Bind(const Mesh& mesh) {
@@ -145,7 +172,7 @@ void Uploads::Bind(const Texture& texture, int unit) {
     if (texture.IsMask()) {
         SendMask(texture);
     } else {
-        SendPicture(texture, blendsMipLevels);
+        SendPicture(texture, TakeLevels(texture), blendsMipLevels);
     }
 }
 

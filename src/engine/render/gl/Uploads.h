@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <unordered_map>
 
 #include "engine/render/Mesh.h"
@@ -41,6 +42,16 @@ private:
         TextureName name;
     };
 
+    /// A picture that a worker is making ready: all its mip levels, the largest first.
+    struct Decoding {
+        ObjectId original;
+        std::future<std::vector<Bitmap>> levels;
+    };
+
+    void DecodeAhead();
+    std::vector<Bitmap> TakeLevels(const Texture& texture);
+
+    std::unordered_map<const Texture*, Decoding> decoding;
     std::unordered_map<const Mesh*, MeshCopy> meshes;
     std::unordered_map<const Texture*, TextureCopy> textures;
     Triangles flats;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// The picture files that were loaded since a frame was last drawn, for whoever decodes them ahead of need. A service.
+struct NewPictures {
+    struct Entry {
+        Handle<Texture> texture;
+        std::string file;
+    };
+
+    std::vector<Entry> entries;
+};
+
+}  // namespace engine
