@@ -28,7 +28,8 @@ public:
         for (; league && std::ssize(leagues) != leagueCount; league = league->nextLeague) {
             leagues.push_back(ReachGoal(*league));
         }
-        if (leagueCount > std::ssize(leagues)) throw Failure(fmt::format("the ladder has only {} leagues", leagues.size()));
+        if (leagueCount > std::ssize(leagues))
+            throw Failure(fmt::format("the ladder has only {} leagues", leagues.size()));
         driver.Quit();
         return {{"finished", true}, {"first_race_minutes", Rounded(firstRace.value_or(0))}, {"leagues", leagues}};
     }
@@ -38,7 +39,8 @@ private:
 
     std::optional<bool> Act() {
         if (Minutes() - lastWin > patienceMinutes) {
-            throw Failure(fmt::format("no win for {} minutes; see {}", patienceMinutes, driver.TakePicture("campaign-stuck").string()));
+            throw Failure(fmt::format("no win for {} minutes; see {}", patienceMinutes,
+                                      driver.TakePicture("campaign-stuck").string()));
         }
         return player.Act();
     }

@@ -27,9 +27,10 @@ constexpr double tuningWorth = 3;
 
 /// The way past each panel that asks nothing of the player, and what the guide has lifted.
 constexpr std::string_view answers[] = {
-    "AdvertDone",        "StartScreen",       "RefuseNotifications", "ClaimNotificationGift", "CollectEarnings",
-    "CongratulationsOk", "WinNoThanks",       "Retry",               "Lifted/TuningTab",      "Lifted/BuyTuning",
-    "Lifted/PowerCard",  "Lifted/RaceButton", "Lifted/Button",
+    "AdvertDone",       "StartScreen",       "RefuseNotifications", "ClaimNotificationGift",
+    "CollectEarnings",  "CongratulationsOk", "WinNoThanks",         "Retry",
+    "Lifted/TuningTab", "Lifted/BuyTuning",  "Lifted/PowerCard",    "Lifted/RaceButton",
+    "Lifted/Button",
 };
 
 Vec2 At(float x, float y) {

@@ -45,7 +45,8 @@ void DescribeOptions(CLI::App& app, Options& options) {
     run.add_option("--size", readSize, "The screen's size")->type_name("WxH");
     run.add_flag("--window", options.setup.windowed, "Watch, at the game's real speed");
 
-    AddCommand(app, options, "campaign", "Play up the ladder from a fresh install", [&] { return Campaign(options.setup, options.leagues); })
+    AddCommand(app, options, "campaign", "Play up the ladder from a fresh install",
+               [&] { return Campaign(options.setup, options.leagues); })
         .add_option("--leagues", options.leagues, "Stop after this many (default: all)")
         ->type_name("N")
         ->check(CLI::PositiveNumber);

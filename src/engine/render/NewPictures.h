@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// The picture files that were loaded since a frame was last drawn, for whoever decodes them ahead of need. A service.
+/// The picture files that have been loaded, for whoever decodes them ahead of need. A service.
 struct NewPictures {
     struct Entry {
         Handle<Texture> texture;

@@ -1,6 +1,6 @@
-#include "engine/math/BezierPath.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/math/BezierPath.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tween/Animator.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/core/events/EventManager.h"
 #include "game/template/HeapTree.h"
 #include "game/template/levels/LevelManager.h"
@@ -73,7 +73,8 @@ TEST_F(Runner, AGateReportsOnceAndInOrder) {
     components: {BoxCollider: {trigger: true}, CanvasGroup: , Gate: {gateInner: ., gateRewardType: MULTIPLY, gateRewardCount: 0.5}})");
     std::string heard;
     Levels().Listen(EventManager::OnCollectItem, [&](ItemType type) { heard += EnumName(type); });
-    Levels().Listen(EventManager::OnAddGateReward, [&](GateReward type, float count) { heard += GateLabel(type, count); });
+    Levels().Listen(EventManager::OnAddGateReward,
+                    [&](GateReward type, float count) { heard += GateLabel(type, count); });
     Begin();
     StepSeconds(1);
     Named<PlayerPathFollower>("Player")->distanceTravelled = 0;
@@ -86,7 +87,9 @@ TEST_F(Runner, AGateReportsOnceAndInOrder) {
 }
 
 TEST_F(Runner, AnObstacleThrowsAheadAllFromTheItemThatItHit) {
-    Open(1, "  - {position: [0, 0, 2], repeat: {count: 3, step: [0, 0, 2]}, components: {SphereCollider: {trigger: true}, StackableRaw: }}");
+    Open(1,
+         "  - {position: [0, 0, 2], repeat: {count: 3, step: [0, 0, 2]}, components: {SphereCollider: {trigger: true}, "
+         "StackableRaw: }}");
     Begin();
     StepSeconds(3);
     const auto stack = Named<RawStackController>("Stack");
@@ -143,7 +146,8 @@ TEST_F(Runner, TheRiderIsPosedBySpeedAndRoll) {
     const struct {
         float speed, roll;
         const char* state;
-    } cases[] = {{3, 0, "acc"}, {7, 0, "InSpeed"}, {12, 0.5f, "InSpeedCont"}, {12, 20, "LeftTurn"}, {3, -20, "RightTurn"}, {0, 0, "Idle"}};
+    } cases[] = {{3, 0, "acc"},        {7, 0, "InSpeed"},     {12, 0.5f, "InSpeedCont"},
+                 {12, 20, "LeftTurn"}, {3, -20, "RightTurn"}, {0, 0, "Idle"}};
     for (const auto& [speed, roll, state] : cases) {
         Named<Rigidbody>("Bike")->velocity = {0, 0, speed};
         Named("Bike")->transform->SetEulerAngles({0, 0, roll});

@@ -10,8 +10,10 @@ Vec3 RunnerPosition() {
 
 const NamedValue runnerX("runner-x", [](Driver&) { return RunnerPosition().x; });
 const NamedValue runnerZ("runner-z", [](Driver&) { return RunnerPosition().z; });
-const NamedValue rawItems("raw-items", [](Driver&) { return FindObjectOfType<runner::RawStackController>()->StackableCount(); });
-const NamedValue products("products", [](Driver&) { return FindObjectOfType<runner::ProductStackController>()->StackableCount(); });
+const NamedValue rawItems("raw-items",
+                          [](Driver&) { return FindObjectOfType<runner::RawStackController>()->StackableCount(); });
+const NamedValue products("products",
+                          [](Driver&) { return FindObjectOfType<runner::ProductStackController>()->StackableCount(); });
 
 }  // namespace
 }  // namespace tarnline::drive

@@ -6,10 +6,10 @@
 
 #include "drive/Controls.h"
 #include "drive/Vocabulary.h"
-#include "game/services/outside/local/Journal.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Interface.h"
+#include "game/services/outside/local/Journal.h"
 
 namespace tarnline::drive {
 namespace {

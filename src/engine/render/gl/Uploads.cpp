@@ -5,7 +5,7 @@
 #include "engine/assets/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/render/NewPictures.h"
-#include "engine/scene/Service.h"
+#include "engine/scene/Time.h"
 
 namespace engine::gl {
 namespace {
@@ -81,11 +81,13 @@ Bitmap Halved(const Bitmap& whole) {
         for (int x = 0; x < half.size.x; ++x) {
             const Color32* corner = &whole.pixels[2 * (y * whole.size.x + x)];
             const auto mean = [&](uint8_t Color32::*channel) {
-                const int sum = corner[0].*channel + corner[right].*channel + corner[down].*channel + corner[down + right].*channel;
+                const int sum =
+                    corner[0].*channel + corner[right].*channel + corner[down].*channel + corner[down + right].*channel;
                 return static_cast<uint8_t>((sum + 2) / 4);
             };
             Color32& pixel = half.pixels.emplace_back();
-            for (const auto channel : {&Color32::r, &Color32::g, &Color32::b, &Color32::a}) pixel.*channel = mean(channel);
+            for (const auto channel : {&Color32::r, &Color32::g, &Color32::b, &Color32::a})
+                pixel.*channel = mean(channel);
         }
     }
     return half;
@@ -129,10 +131,14 @@ void Uploads::BeginPicture(const FlatBatch& batch) {
     if (!batch.Indices().empty()) Fill(flats, batch.Vertices(), batch.Indices(), GL_STREAM_DRAW);
 }
 
+// Only what the first scene has loaded, which the loading screen needs in a moment. Most of what comes later is not
+// drawn for a long time, and would only take up memory.
 void Uploads::DecodeAhead() {
+    if (Time::Frame() > 1) return;
     for (NewPictures::Entry& entry : std::exchange(Service<NewPictures>().entries, {})) {
         if (!entry.texture) continue;
-        const auto decode = [bytes = Service<Files>().Read(entry.file), file = entry.file, wrap = entry.texture->WrapMode()] {
+        const auto decode = [bytes = Service<Files>().Read(entry.file), file = entry.file,
+                             wrap = entry.texture->WrapMode()] {
             return MipLevels(Bitmap::DecodePng(bytes, file), wrap);
         };
         decoding[entry.texture.Get()] = {entry.texture.Id(), std::async(std::launch::async, decode)};
@@ -143,9 +149,8 @@ void Uploads::DecodeAhead() {
 std::vector<Bitmap> Uploads::TakeLevels(const Texture& texture) {
     std::vector<Bitmap> levels{{{1, 1}, {Color32()}}};
     const auto ahead = decoding.extract(&texture);
-    Guarded(&texture, "Decode", [&] {
-        levels = ahead ? ahead.mapped().levels.get() : MipLevels(texture.Decode(), texture.WrapMode());
-    });
+    Guarded(&texture, "Decode",
+            [&] { levels = ahead ? ahead.mapped().levels.get() : MipLevels(texture.Decode(), texture.WrapMode()); });
     return levels;
 }
 

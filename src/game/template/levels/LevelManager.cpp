@@ -89,7 +89,8 @@ void LevelManager::SpawnLevel(const std::string& path) {
     Destroy(currentLevel);
     if (spawnLevel) currentLevel = Spawn(path);
     if (currentLevel || !spawnLevel) {
-        Logger::LogSuccess(fmt::format("Level Loaded! >> [LevelID] : {}  [Scaled Level ID] :{}", levelID, scaledLevelID));
+        Logger::LogSuccess(
+            fmt::format("Level Loaded! >> [LevelID] : {}  [Scaled Level ID] :{}", levelID, scaledLevelID));
     }
     EventManager::instance->LevelLoaded(levelID);
 }

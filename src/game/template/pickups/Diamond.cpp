@@ -22,7 +22,8 @@ private:
         tween::Kill(diamondObject);
         transform->SetLocalScale(Vec3(1));
         if (!rotate) return;
-        tween::LocalRotate(diamondObject, diamondObject->LocalEulerAngles() + Vec3(0, 0, 360), turnSeconds, Turn::Beyond360)
+        tween::LocalRotate(diamondObject, diamondObject->LocalEulerAngles() + Vec3(0, 0, 360), turnSeconds,
+                           Turn::Beyond360)
             .SetEase(Ease::Linear)
             .SetLoops(Tween::forever);
     }

@@ -15,7 +15,8 @@ constexpr float moveToPointSeconds = 1;
 void PlayerMover::HorizontalMover(float x) const {
     using Constants::Common::runnerBounds;
     Vec3 position = horizontalMoveTransform->LocalPosition();
-    position.x = engine::MoveTowards(position.x, std::clamp(position.x + x, -runnerBounds, runnerBounds), longestSideStep);
+    position.x =
+        engine::MoveTowards(position.x, std::clamp(position.x + x, -runnerBounds, runnerBounds), longestSideStep);
     horizontalMoveTransform->SetLocalPosition(position);
 }
 

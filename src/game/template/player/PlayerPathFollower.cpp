@@ -67,7 +67,8 @@ void PlayerPathFollower::Update() {
     if (!movementStarted || pause || !pathCreator) return;
     distanceTravelled += smoothSpeed * Time::Delta();
     transform->SetPosition(pathCreator->GetPointAtDistance(distanceTravelled, endOfPathInstruction));
-    const Quat heading = pathCreator->GetRotationAtDistance(distanceTravelled, endOfPathInstruction) * FromEuler(zOffset);
+    const Quat heading =
+        pathCreator->GetRotationAtDistance(distanceTravelled, endOfPathInstruction) * FromEuler(zOffset);
     transform->SetRotation(glm::slerp(transform->Rotation(), heading, Clamp01(Time::Delta() * turnRate)));
     if (distanceTravelled >= pathCreator->Length()) ChangePath();
 }
