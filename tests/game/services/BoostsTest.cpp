@@ -1,0 +1,71 @@
+#include "game/core/events/EventManager.h"
+#include "game/economy/leagues/LeagueManager.h"
+#include "game/rewards/offers/OfferControllerAB.h"
+#include "game/services/boosts/Formula1Rewarded.h"
+#include "game/services/boosts/UIRewardedButton.h"
+#include "game/services/boosts/UIRewardedController.h"
+#include "support/GameTest.h"
+
+namespace tarnline {
+namespace {
+
+using testing::ElementsAre;
+
+class Boosts : public GameTest {
+protected:
+    void SetUp() override {
+        Play("include steps/racer.steps\ninclude steps/boot.steps");
+        const auto offers = OfferControllerAB::Instance;
+        offers->StopOfferRoutine();
+        EventManager::OnRewardStarted.Add(offers.Get(), [this](RewardedType type) { Hear("start", type); });
+        EventManager::OnRewardEnded.Add(offers.Get(), [this](RewardedType type) { Hear("end", type); });
+    }
+
+    void Hear(std::string_view what, RewardedType type) { heard.push_back(fmt::format("{} {}", what, EnumName(type))); }
+
+    void ExpectOneSpellInTheFormulaCar() {
+        Play("wait 3\nexpect not ready RaceButton");
+        EXPECT_TRUE(LeagueManager::instance->f1Active);
+        Play("wait until ready RaceButton within 20\nwait until ready FormulaCar/Button within 3");
+        EXPECT_THAT(heard, ElementsAre("start F1", "end F1"));
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(Boosts, OneThatIsCutBeforeItsStartRaisesNoEnd) {
+    const auto boosts = UIRewardedController::instance;
+    boosts->speed->OnRewardedComplete();
+    driver.Wait(0.3);
+    boosts->tire->OnRewardedComplete();
+    driver.Wait(0.2);
+    boosts->SetRewardedButtonsActivity(false);
+    driver.Wait(1);
+    EXPECT_THAT(heard, ElementsAre("start SPEED", "end SPEED"));
+}
+
+TEST_F(Boosts, TheFormulaCarComesForAWholeAdvertOnly) {
+    Play("wait until ready FormulaCar/Button\nwait 1\ntap FormulaCar/Button\nadvert close\nwait 5");
+    EXPECT_THAT(heard, testing::IsEmpty());
+    Play("tap FormulaCar/Button\nadvert watch");
+    ExpectOneSpellInTheFormulaCar();
+}
+
+TEST_F(Boosts, ATicketStillBuysTheFormulaCarWhenItTurnsFreeDuringTheSpend) {
+    EventManager::AddTicket(1);
+    Play(R"(wait until text FormulaCar/Button/Label is "00:00" within 35
+        tap FormulaCar/Button
+        expect tickets is 0)");
+    WaitFor([] { return Formula1Rewarded::instance->isFree; }, 1);
+    ASSERT_TRUE(Formula1Rewarded::instance->uiRewardedButton->IsAnimationPlaying);
+    ExpectOneSpellInTheFormulaCar();
+}
+
+TEST_F(Boosts, TheFormulaCarEndsThoughItsButtonWasAboutToOpen) {
+    Formula1Rewarded::instance->ButtonOpener();
+    Formula1Rewarded::instance->SetReward();
+    ExpectOneSpellInTheFormulaCar();
+}
+
+}  // namespace
+}  // namespace tarnline
