@@ -5,7 +5,13 @@
 #include "game/core/events/EventManager.h"
 #include "game/economy/leagues/LeagueManager.h"
 #include "game/economy/tunings/QuestSettings.h"
+#include "game/garage/customization/car/ColorControllers.h"
 #include "game/garage/customization/car/CustomizationApplier.h"
+#include "game/garage/customization/car/NeonController.h"
+#include "game/garage/customization/car/PaintController.h"
+#include "game/garage/customization/car/SpoilerController.h"
+#include "game/garage/customization/car/WheelController.h"
+#include "game/garage/customization/car/WindowController.h"
 #include "game/garage/customization/catalogues/Catalogue.h"
 #include "game/screens/results/WinScreen.h"
 
@@ -88,7 +94,53 @@ void CustomizationManager::SetApplier() {
 }
 
 void CustomizationManager::OnOnSelectItem(CustomizationType type, int id) {
-    if (CurrentApplier) CurrentApplier->ShowPreview(type, id);
+    switch (type) {
+        case PAINT: return Paint(id);
+        case WHEEL: return ChangeWheels(id);
+        case SPOILER: return Spoiler(id);
+        case NEON: return UpdateNeon(id);
+        case WHEELCOLOR: return UpdateRim(id);
+        case CALIPER: return UpdateCaliper(id);
+        case WINDOW: return UpdateWindow(id);
+        case TEXTURE: return TexturePaint(id);
+        case NONE: return;
+    }
+}
+
+void CustomizationManager::Paint(int) {
+    if (CurrentApplier && CurrentApplier->paint) CurrentApplier->paint->Paint();
+}
+
+void CustomizationManager::Paint(Handle<Material>) {
+    if (CurrentApplier && CurrentApplier->paint) CurrentApplier->paint->UpdatePaints();
+}
+
+void CustomizationManager::TexturePaint(int) {
+    if (CurrentApplier && CurrentApplier->paint) CurrentApplier->paint->TexturePaint();
+}
+
+void CustomizationManager::ChangeWheels(int) {
+    if (CurrentApplier && CurrentApplier->wheels) CurrentApplier->wheels->UpdateWheel();
+}
+
+void CustomizationManager::Spoiler(int index) {
+    if (CurrentApplier && CurrentApplier->spoiler) CurrentApplier->spoiler->Upgrade(index);
+}
+
+void CustomizationManager::UpdateNeon(int) {
+    if (CurrentApplier && CurrentApplier->neon) CurrentApplier->neon->UpdateNeon();
+}
+
+void CustomizationManager::UpdateWindow(int) {
+    if (CurrentApplier && CurrentApplier->windows) CurrentApplier->windows->UpdateColor();
+}
+
+void CustomizationManager::UpdateCaliper(int) {
+    if (CurrentApplier && CurrentApplier->calipers) CurrentApplier->calipers->UpdateColor();
+}
+
+void CustomizationManager::UpdateRim(int) {
+    if (CurrentApplier && CurrentApplier->rims) CurrentApplier->rims->UpdateColor();
 }
 
 LeagueCustomizationConnection CustomizationManager::GetCurrentLeagueCustomizationConnection() const {

@@ -51,6 +51,18 @@ public:
     /// Has the win panel show the item that this win unlocks. `levelID` is the league's level before the win.
     void RaceCompletedAction(int levelID);
 
+    // Each has the car show the item that is being previewed, if it can. Only the spoiler looks at the id.
+    void Paint(int id);
+    void TexturePaint(int id);
+    void ChangeWheels(int wheelIndex);
+    void Spoiler(int index);
+    void UpdateNeon(int id);
+    void UpdateWindow(int id);
+    void UpdateCaliper(int id);
+    void UpdateRim(int id);
+    /// Puts the body material back into the painted slots, whichever material is given.
+    void Paint(Handle<Material> material);
+
     /// Empty for a car that cannot be dressed.
     Handle<CustomizationApplier> CurrentApplier;
     /// The menu is open. Never set in an event league.

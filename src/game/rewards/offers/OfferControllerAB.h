@@ -36,6 +36,7 @@ public:
     /// Of an entry with some weight, or of any entry when none has.
     RewardedType GetRandomOfferType() const;
     Vec3 GetPosition() const;
+    const std::vector<CustomizationOffer>& CustomizationOffers() const { return _customizationOffers; }
 
     /// Null until the first pick.
     OfferBaseClass* CurrentOffer = nullptr;

@@ -1,7 +1,9 @@
 #include "game/screens/guide/JTutorialStepBase.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/RectTransform.h"
 #include "game/screens/guide/JessicaDialogScreen.h"
 #include "game/screens/guide/JessicaTutorialManager.h"
 #include "game/screens/guide/TutorialButtonDefinerBase.h"
@@ -52,6 +54,23 @@ void IHighlightedStep::Present() {
     Lift();
     ShowGuide();
     buttonDefiner->ButtonHighlightAction();
+}
+
+bool IHighlightedStep::IsInView() const {
+    const Vec2 centre = Interface::ScreenRect(*targetButton.As<RectTransform>()).Center();
+    return Interface::IsShown(*targetButton->gameObject) && Rect{{}, Vec2(Screen::Size())}.Contains(centre);
+}
+
+Routine IHighlightedStep::PresentOnceInView() {
+    // A slide stands still for a moment at the end of its overshoot.
+    constexpr int framesAtRest = 6;
+    const Handle<Transform> home = targetButton->Parent();
+    for (int still = 0; still < framesAtRest;) {
+        const Vec3 before = home->Position();
+        co_await NextFrame();
+        still = home->Position() == before && IsInView() && CanBeDone() ? still + 1 : 0;
+    }
+    Present();
 }
 
 void IHighlightedStep::Withdraw() {

@@ -45,13 +45,20 @@ protected:
     /// Does nothing unless the button is lifted.
     void PutBack();
     /// Lifts the button, makes it pulse, and has the guide speak.
-    void Present();
+    virtual void Present();
+    /// A lifted button keeps its place on the screen. Lifted while its panel is away, as during a race or behind a
+    /// menu, it could never be pressed, and the backdrop would stay for good.
+    Routine PresentOnceInView();
+    /// Whether a press would now do what the guide asks for.
+    virtual bool CanBeDone() const { return true; }
     /// Undoes all that the step has shown and hooked.
     void Withdraw();
 
     Handle<Transform> targetButton;
 
 private:
+    bool IsInView() const;
+
     Handle<Transform> highlightedObjectParent;
     /// Where the button belongs, while it is lifted.
     Handle<Transform> targetButtonParent;

@@ -2,6 +2,7 @@
 
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "game/core/events/EventManager.h"
 #include "game/core/storage/StoredInt.h"
 #include "game/screens/framework/UIDynamicArea.h"
 #include "game/screens/garage/BottomPanelController.h"
@@ -107,6 +108,8 @@ void JessicaTutorialManager::Finish() {
 void JessicaTutorialManager::LockGarage(bool locked) {
     locked ? GarageButtonDefiner::OnDisabledButton() : GarageButtonDefiner::OnEnabledButton();
     BottomPanelController::Instance->tuningButton->interactable = !locked;
+    // A card that is too dear must close again, or a tap on it would start an advert.
+    if (!locked) EventManager::instance->InitButtons();
 }
 
 void JessicaTutorialManager::ActivateTapAndHoldToStartText() {

@@ -30,10 +30,11 @@ void Step7::StartStep() {
 }
 
 void Step7::StartStepExternal() {
-    if (!StepCompleted()) Present();
+    if (!StepCompleted()) StartCoroutine(PresentOnceInView());
 }
 
 void Step7::EndStep() {
+    StopAllCoroutines();
     SetStepCompleted(true);
     Withdraw();
 }

@@ -5,11 +5,14 @@
 #include "game/core/events/EventManager.h"
 #include "game/core/events/PubSub.h"
 #include "game/core/input/InputEventArgs.h"
+#include "game/economy/upgrades/UpgradeSettings.h"
+#include "game/economy/wallet/CoinManager.h"
 #include "game/screens/framework/UIDynamicArea.h"
 #include "game/screens/garage/BottomPanelController.h"
 #include "game/screens/guide/JTutorialStepBase.h"
 #include "game/screens/guide/JessicaTutorialManager.h"
 #include "game/screens/guide/TutorialButtonDefinerBase.h"
+#include "game/services/config/GeneralSettings.h"
 
 namespace tarnline {
 
@@ -90,7 +93,18 @@ public:
 /// Buy a power upgrade.
 class Step5 : public IHighlightedStep {
 public:
-    void StartStep() override { StartCoroutine(StartWaitingStep()); }
+    void Describe(Fields& fields) override {
+        IHighlightedStep::Describe(fields);
+        fields("buttonDefinerA", buttonDefinerA);
+    }
+
+    void StartStep() override {
+        if (GeneralSettings::Instance()->garageTunningButtonAB()) {
+            buttonDefiner = buttonDefinerA;
+            targetButton = buttonDefinerA->transform;
+        }
+        StartCoroutine(StartWaitingStep());
+    }
 
     void EndStep() override {
         Withdraw();
@@ -103,15 +117,24 @@ private:
 
     Routine StartWaitingStep() {
         co_await Seconds(waitSeconds);
-        // Behind the backdrop, a player who cannot pay could never earn the price.
-        co_await WaitUntil([card = targetButton->GetComponent<Button>()] { return card->IsInteractable(); });
+        co_await PresentOnceInView();
+    }
+
+    // Behind the backdrop, a player who cannot pay could never earn the price.
+    bool CanBeDone() const override {
+        return CoinManager::instance->GetCoin() >= UpgradeSettings::GetData().powerUpgrade.cost;
+    }
+
+    void Present() override {
         // The other cards would close the gap.
         if (!_layoutGroup) _layoutGroup = targetButton->Parent()->GetComponent<LayoutGroup>();
         if (_layoutGroup) _layoutGroup->SetEnabled(false);
         buttonDefiner->OnActivate();
-        Present();
+        IHighlightedStep::Present();
     }
 
+    /// The hook on the power card of the garage's other layout, the one with the tray.
+    Handle<TutorialButtonDefinerBase> buttonDefinerA;
     Handle<LayoutGroup> _layoutGroup;
 };
 
@@ -141,7 +164,7 @@ private:
         // ends.
         co_await WaitUntil([this] { return raceButton->opened && !tween::IsTweening(raceButton->transform); });
         buttonDefiner->OnActivate();
-        Present();
+        co_await PresentOnceInView();
     }
 
     Handle<UIDynamicArea> raceButton;

@@ -30,9 +30,25 @@ void TutorialButtonDefinerBase::ButtonHighlightAction() {
     if (_tutorialHighlight) _tutorialHighlight->ActivateHighlight();
 }
 
+void GarageButtonDefiner::Awake() {
+    TutorialButtonDefinerBase::Awake();
+    isGreyWhenDisabled = HookedButton()->greyWhenDisabled;
+}
+
 void GarageButtonDefiner::OnEnable() {
-    Listen(DisabledButtonEvent, [this] { HookedButton()->interactable = false; });
-    Listen(EnabledButtonEvent, [this] { HookedButton()->interactable = true; });
+    Listen(DisabledButtonEvent, [this] { SetLocked(true); });
+    Listen(EnabledButtonEvent, [this] { SetLocked(false); });
+}
+
+void GarageButtonDefiner::SetLocked(bool locked) {
+    isLocked = locked;
+    HookedButton()->interactable = !locked;
+    HookedButton()->greyWhenDisabled = locked || isGreyWhenDisabled;
+}
+
+// An upgrade card opens itself with every coin, and would take the money that the first tuning needs.
+void GarageButtonDefiner::LateUpdate() {
+    if (isLocked) HookedButton()->interactable = false;
 }
 
 }  // namespace tarnline

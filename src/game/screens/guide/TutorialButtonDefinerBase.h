@@ -43,7 +43,13 @@ public:
     static void OnEnabledButton() { EnabledButtonEvent(); }
 
 private:
+    void Awake() override;
     void OnEnable() override;
+    void LateUpdate() override;
+    void SetLocked(bool locked);
+
+    bool isLocked = false;
+    bool isGreyWhenDisabled = false;
 };
 
 }  // namespace tarnline

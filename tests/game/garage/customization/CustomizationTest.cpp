@@ -1,6 +1,8 @@
 #include <set>
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/core/events/EventManager.h"
 #include "game/economy/leagues/LeagueManager.h"
 #include "game/economy/tunings/QuestSettings.h"
@@ -10,6 +12,7 @@
 #include "game/garage/customization/car/WheelController.h"
 #include "game/garage/customization/catalogues/Catalogues.h"
 #include "game/garage/customization/menu/CustomizationButton.h"
+#include "game/rewards/offers/OfferControllerAB.h"
 #include "support/GameTest.h"
 
 namespace tarnline {
@@ -42,8 +45,19 @@ TEST_F(Customization, EveryItemHasItsOwnKeyAndNoWinUnlocksTwo) {
     for (const CustomizationType kind : kinds) {
         for (const auto& item : Catalogue::Of(kind)->GetItemList()) {
             EXPECT_TRUE(names.insert(item->uniqueName).second) << item->uniqueName;
-            EXPECT_TRUE(item->available || !item->UnlockHint().empty()) << item->uniqueName;
             if (item->unlockWin) EXPECT_TRUE(wins.emplace(item->unlockLeague, item->unlockLeagueLevel).second);
+        }
+    }
+}
+
+TEST_F(Customization, AnItemWithNoConditionIsFreeOrOnOffer) {
+    std::set<std::string> offered;
+    for (const auto& offer : OfferControllerAB::Instance->CustomizationOffers()) {
+        offered.insert(offer.GetItem()->uniqueName);
+    }
+    for (const CustomizationType kind : kinds) {
+        for (const auto& item : Catalogue::Of(kind)->GetItemList()) {
+            if (!item->available && item->UnlockHint().empty()) EXPECT_THAT(offered, testing::Contains(item->uniqueName));
         }
     }
 }
@@ -162,6 +176,36 @@ TEST_F(Customization, TheNeonTabComesBackAfterAnEventLeague) {
         EventManager::instance->LoadLeague();
         EXPECT_EQ(static_cast<bool>(GameObject::Find("NeonTab")), league == 0);
     }
+}
+
+TEST_F(Customization, TheBuyPanelShowsForAnItemNeverWornAndTheDevelopersKeyGivesTickets) {
+    static const engine::Data widgets = engine::Data::Parse(R"(
+        rect: {size: 10}
+        components: {CanvasGroup: {alpha: 0}, BuyItem: {}, TicketBuyer: {}}
+    )",
+                                                            "widgets");
+    const auto panel = Instantiate(Resources::Template(widgets, "Widgets"))->GetComponent<CanvasGroup>();
+    Equip(PAINT, 1);
+    EXPECT_EQ(panel->alpha, 1);
+    ColorsSO::Instance()->SelectDummyItem(1, false);
+    EXPECT_EQ(panel->alpha, 0);
+    Play("key O\nwait 0.1\nexpect tickets is 100");
+}
+
+TEST_F(Customization, AToggleObjectHidesItsGroupFromSightAndTouch) {
+    static const engine::Data widget = engine::Data::Parse(R"(
+        rect: {size: 10}
+        components:
+          CanvasGroup: {}
+          ToggleObject: {}
+          Button: {onClick: {call: ToggleObject.CanvasHandler, on: ., with: false}}
+    )",
+                                                           "widget");
+    const auto panel = Instantiate(Resources::Template(widget, "Widget"))->GetComponent<CanvasGroup>();
+    panel->GetComponent<Button>()->Click();
+    EXPECT_EQ(panel->alpha, 0);
+    EXPECT_FALSE(panel->interactable);
+    EXPECT_FALSE(panel->blocksRaycasts);
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ class WheelColorController : public ColorController {
 public:
     WheelColorController() : ColorController(CustomizationType::WHEELCOLOR, "QB_CustomizationMaterials/Standard Rim") {}
 
+    void RimColorizeAdapter() { Initialize(); }
+
 private:
     void OnEnable() override;
     void Start() override { ColorizeRims(); }
@@ -48,6 +50,7 @@ public:
     CaliperController() : ColorController(CustomizationType::CALIPER, "QB_CustomizationMaterials/Caliper") {}
 
     void Describe(Fields& fields) override;
+    void CaliperColorizeAdapter(Handle<Transform>, int) { Initialize(); }
 
 private:
     void Awake() override { Colorize(caliperRenderers); }

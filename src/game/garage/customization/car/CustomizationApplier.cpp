@@ -52,15 +52,4 @@ void CustomizationApplier::InitializeControllers() {
     if (spoiler && spoiler->SpoilerParent) spoiler->transform->SetParent(spoiler->SpoilerParent);
 }
 
-void CustomizationApplier::ShowPreview(CustomizationType type, int id) {
-    if (type == PAINT && paint) paint->Paint();
-    if (type == TEXTURE && paint) paint->TexturePaint();
-    if (type == WHEEL && wheels) wheels->UpdateWheel();
-    if (type == SPOILER && spoiler) spoiler->Upgrade(id);
-    if (type == NEON && neon) neon->UpdateNeon();
-    if (type == WHEELCOLOR && rims) rims->UpdateColor();
-    if (type == CALIPER && calipers) calipers->UpdateColor();
-    if (type == WINDOW && windows) windows->UpdateColor();
-}
-
 }  // namespace tarnline

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/garage/customization/CustomizationType.h"
 
 namespace tarnline {
 
@@ -18,13 +17,6 @@ class CustomizationApplier : public Component {
 public:
     /// Shows the equipped items of the open tabs.
     void InitializeControllers();
-    /// Shows the item of that kind that its catalogue is previewing. Only the spoiler looks at the id.
-    void ShowPreview(CustomizationType type, int id);
-
-private:
-    void OnEnable() override;
-    void SetControllers();
-    Routine InitializeRoutine();
 
     Handle<PaintController> paint;
     Handle<WheelController> wheels;
@@ -33,6 +25,11 @@ private:
     Handle<WindowController> windows;
     Handle<CaliperController> calipers;
     Handle<WheelColorController> rims;
+
+private:
+    void OnEnable() override;
+    void SetControllers();
+    Routine InitializeRoutine();
 };
 
 }  // namespace tarnline

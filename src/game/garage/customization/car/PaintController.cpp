@@ -57,6 +57,13 @@ void PaintController::TexturePaint() {
     UpdatePaints();
 }
 
+void PaintController::Reset() {
+    constexpr const char* slotName = "Paint_1";
+    const Handle<Transform> child = transform->Find(slotName);
+    Paints = {child ? child->GetComponent<VehiclePaint>()
+                    : GameObject::Create(slotName, transform)->AddComponent<VehiclePaint>()};
+}
+
 void PaintController::UpdatePaints() {
     for (const auto& slot : Paints) slot->UpdatePaint();
 }

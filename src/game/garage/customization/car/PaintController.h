@@ -33,13 +33,16 @@ public:
     void Paint();
     /// Shows the previewed decal over the equipped paint.
     void TexturePaint();
+    /// Puts the body material back into every slot.
+    void UpdatePaints();
+    /// For a tool that sets a car up: leaves one slot, that of the child "Paint_1", which is made if it is missing.
+    void Reset();
 
     /// The car's own paint in the catalogue.
     int DefaultID = 0;
 
 private:
     void OnEnable() override;
-    void UpdatePaints();
 
     std::vector<Handle<VehiclePaint>> Paints;
 };

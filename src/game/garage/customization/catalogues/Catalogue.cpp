@@ -45,7 +45,7 @@ void Catalogue::CardUpgradeAdapter(tarnline::CustomizationType kind) {
 }
 
 void Catalogue::ResetFields() {
-    dummyItem = {};
+    EditorReset();
     CurrentItemID = -1;
 }
 

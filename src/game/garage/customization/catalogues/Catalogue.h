@@ -56,6 +56,8 @@ public:
     void CardUpgradeAdapter(tarnline::CustomizationType kind);
     /// Forgets what is previewed and equipped, though not what is stored.
     void ResetFields();
+    /// Forgets only what is previewed.
+    void EditorReset() { dummyItem = {}; }
 
     const tarnline::CustomizationType CustomizationType;
     /// -1 while nothing is stored.

@@ -22,8 +22,8 @@ void Choose(Button& chosen, Button& other) {
 CONTENT_TYPE(CustomizationTuningNavigator);
 
 void CustomizationTuningNavigator::Describe(Fields& fields) {
-    fields("tuningButton", tuningButton)("customizationButton", customizationButton);
-    fields.Check(tuningButton && customizationButton, "needs both buttons");
+    fields("tuningButton", tuningButton)("customizationButton", customizationButton)("leaveButton", leaveButton);
+    fields.Check(tuningButton && customizationButton && leaveButton, "needs all three buttons");
 }
 
 void CustomizationTuningNavigator::Start() {
@@ -35,17 +35,20 @@ void CustomizationTuningNavigator::Start() {
 
 void CustomizationTuningNavigator::ActivatePanel(bool isActive) {
     GetComponent<CanvasGroup>()->SetShown(isActive);
-    if (isActive) Choose(*customizationButton, *tuningButton);
+    if (!isActive) return;
+    Choose(*customizationButton, *tuningButton);
+    leaveButton->SetActive(true);
 }
 
 void CustomizationTuningNavigator::OpenTuningMenu() {
     BottomPanelController::TriggerActivateTuningUI();
     Choose(*tuningButton, *customizationButton);
+    leaveButton->SetActive(false);
 }
 
 void CustomizationTuningNavigator::OpenCustomizationMenu() {
     BottomPanelController::TriggerActivateCustomizationUI();
-    Choose(*customizationButton, *tuningButton);
+    ActivatePanel(true);
 }
 
 }  // namespace tarnline

@@ -23,6 +23,8 @@ private:
 
     Handle<Button> tuningButton;
     Handle<Button> customizationButton;
+    /// The menu's way out. The tuning list has its own.
+    Handle<GameObject> leaveButton;
 };
 
 }  // namespace tarnline

@@ -1,0 +1,106 @@
+#include "game/core/events/EventManager.h"
+#include "game/economy/upgrades/UpgradeSettings.h"
+#include "game/screens/guide/JessicaDialogScreen.h"
+#include "game/screens/guide/JessicaTutorialManager.h"
+#include "game/screens/guide/Step7.h"
+#include "support/GameTest.h"
+
+namespace tarnline {
+namespace {
+
+class Guide : public GameTest {
+protected:
+    /// `groups` are further members of the remote configuration, each with a comma in front.
+    void ResumeAt(int step, int money, const std::string& groups = {}) {
+        constexpr int offerStep = 4;
+        Play(R"(write remote-config.json '{"jessica_tutorial": "JessicaTutorial_A")" + groups + "}'");
+        Play(fmt::format(R"(seed JTutorialStepIndex {}
+                            seed MyFirstTime {:d}
+                            seed GameState "<GameState><moneyPrefSave>{}</moneyPrefSave></GameState>"
+                            include steps/boot.steps)",
+                         step, step > offerStep, money));
+    }
+};
+
+TEST(GuideTyping, NeverStopsInsideATagOrALetter) {
+    EXPECT_EQ(TypedPart("a<b>éc</b>", 0), "");
+    EXPECT_EQ(TypedPart("a<b>éc</b>", 0.5f), "a<b>é");
+    EXPECT_EQ(TypedPart("a<b>éc</b>", 1), "a<b>éc</b>");
+}
+
+TEST_F(Guide, AnIndexPastTheLastStepCountsAsCompleted) {
+    ResumeAt(8, 0);
+    Play(R"(expect stored JTutorialCompleted is 1
+            expect gone GuideBackdrop
+            expect ready TuningTab)");
+}
+
+TEST_F(Guide, TheFirstCoinsCannotBeSpentOnAnythingButTheTuning) {
+    ResumeAt(0, 0);
+    EventManager::instance->AddCoin(60, false);
+    Play("wait 0.1\nexpect disabled PowerCard\nexpect disabled StyleTab\nexpect disabled ShopButton");
+}
+
+TEST_F(Guide, UnlockingLeavesACardThatIsTooDearClosed) {
+    ResumeAt(4, 0);
+    JessicaTutorialManager::OnTriggerNextStep();
+    Play("expect stored JTutorialStepIndex is 5\nexpect disabled PowerCard\nexpect ready ShopButton");
+}
+
+TEST_F(Guide, ResumedAtHerPraiseSheLeavesTheBuyButtonOnItsCard) {
+    Play("seed intermediaryStep3Runing 1");
+    ResumeAt(3, 100);
+    Play(R"(tap at 0.5 0.6
+            wait until stored JTutorialStepIndex is 4 within 1
+            expect stored intermediaryStep3Runing is 0)");
+    EXPECT_TRUE(GameObject::Find("Tuning0")->transform->Find("Controls/BuyTuning"));
+}
+
+TEST_F(Guide, LeadsThroughTheDialAndTheCardsOnTheTray) {
+    ResumeAt(4, 0, R"(, "bonusPopUp": "BonusPopUp_A", "garage_tuning": "GarageTuning_A")");
+    Play(R"(drift-until visible DialBonusScreen/ClaimBonus
+            wait until ready ClaimBonus
+            tap ClaimBonus
+            expect stored JTutorialStepIndex is 5
+            drift-until ready Lifted/PowerCardA
+            tap Lifted/PowerCardA
+            expect power-level is 2
+            wait until ready Lifted/RaceButton)");
+}
+
+TEST_F(Guide, WaitsForThePriceOfTheUpgradeAndNotForAnAdvert) {
+    ResumeAt(5, 0);
+    for (int level = 0; level < 5; ++level) UpgradeSettings::Upgrade(UpgradeTypes::Power);
+    Play("seed LeagueBRONZEKey 5");
+    EventManager::instance->InitButtons();
+    Play("wait 2\nexpect visible PowerCard/Advert\nexpect gone GuideBackdrop");
+    EventManager::instance->AddCoin(UpgradeSettings::GetData().powerUpgrade.cost, false);
+    Play("wait until ready Lifted/PowerCard within 1");
+}
+
+TEST_F(Guide, LiftsNoCardFromBehindAnOpenMenu) {
+    ResumeAt(5, 0);
+    Play("tap TuningTab\nwait 1");
+    EventManager::instance->AddCoin(500, false);
+    Play(R"(wait 2
+            expect gone GuideBackdrop
+            tap CloseTunings
+            wait until ready Lifted/PowerCard within 2)");
+}
+
+TEST_F(Guide, TheFormulaCarThatComesFreeDuringARaceWaitsInTheGarage) {
+    ResumeAt(7, 500);
+    Play("wait until ready RaceButton\ntap RaceButton\nwait until screen is DRAG\nwait 1");
+    Step7::StartExternalStep();
+    Play(R"(wait 1
+            expect gone GuideBackdrop
+            drive green
+            wait until ready WinNoThanks
+            tap WinNoThanks
+            wait until visible Lifted/Ready within 60
+            tap Lifted/Button
+            expect stored JTutorialCompleted is 1)");
+}
+
+}  // namespace
+}  // namespace tarnline
