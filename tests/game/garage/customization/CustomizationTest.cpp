@@ -57,7 +57,8 @@ TEST_F(Customization, AnItemWithNoConditionIsFreeOrOnOffer) {
     }
     for (const CustomizationType kind : kinds) {
         for (const auto& item : Catalogue::Of(kind)->GetItemList()) {
-            if (!item->available && item->UnlockHint().empty()) EXPECT_THAT(offered, testing::Contains(item->uniqueName));
+            if (!item->available && item->UnlockHint().empty())
+                EXPECT_THAT(offered, testing::Contains(item->uniqueName));
         }
     }
 }
