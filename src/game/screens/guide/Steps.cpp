@@ -160,9 +160,6 @@ private:
         const auto manager = FindObjectOfType<JessicaTutorialManager>();
         co_await WaitUntil([&] { return manager->isRaceButtonReady; });
         co_await Seconds(waitSeconds);
-        // The button is live meanwhile. Lifted after a press, it would stay off screen behind a backdrop that never
-        // ends.
-        co_await WaitUntil([this] { return raceButton->opened && !tween::IsTweening(raceButton->transform); });
         buttonDefiner->OnActivate();
         co_await PresentOnceInView();
     }

@@ -88,6 +88,19 @@ TEST_F(Guide, LiftsNoCardFromBehindAnOpenMenu) {
             wait until ready Lifted/PowerCard within 2)");
 }
 
+TEST_F(Guide, ARaceStartedBeforeSheAsksForItLeavesTheButtonInReach) {
+    ResumeAt(5, 500);
+    Play(R"(wait until ready Lifted/PowerCard
+            tap Lifted/PowerCard
+            wait until ready RaceButton
+            tap RaceButton
+            expect stored JTutorialStepIndex is 6
+            drive green
+            wait until ready WinNoThanks
+            tap WinNoThanks
+            wait until ready Lifted/RaceButton)");
+}
+
 TEST_F(Guide, TheFormulaCarThatComesFreeDuringARaceWaitsInTheGarage) {
     ResumeAt(7, 500);
     Play("wait until ready RaceButton\ntap RaceButton\nwait until screen is DRAG\nwait 1");
