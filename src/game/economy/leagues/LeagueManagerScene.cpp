@@ -70,10 +70,11 @@ void LeagueManager::SwapCar(Handle<GameObject> original) {
 Routine LeagueManager::EvolveRoutine(Handle<GameObject> original) {
     // With no car to swap to, the old one is better than none.
     if (!original) co_return DressCar();
+    // A car that is still growing from the last swap would announce its end in the middle of this one.
+    evolveTween.Kill();
     EvolveRoutineStarted();
     co_await Seconds(swapPauseSeconds);
 
-    evolveTween.Kill();
     if (currentCar) {
         currentCar->transform->SetLocalScale(Vec3(1));
         evolveTween = tween::Scale(currentCar->transform, shrunkScale, shrinkSeconds).SetEase(Ease::Linear);

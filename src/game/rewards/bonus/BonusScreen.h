@@ -99,9 +99,10 @@ private:
     Handle<GameObject> incomeBGFirstOffer;
     Handle<GameObject> incomeSliderOffer;
 
-    Handle<UIButton> tireButton;
-    Handle<UIButton> powerButton;
-    Handle<UIButton> incomeButton;
+    // Each upgrade has a card in each layout of the garage.
+    std::vector<Handle<UIButton>> tireButton;
+    std::vector<Handle<UIButton>> powerButton;
+    std::vector<Handle<UIButton>> incomeButton;
     Handle<UpgradeBonusAnimator> bonusAnimator;
     /// The boosts that the claim-all offer starts.
     std::vector<Handle<UIRewardedTimer>> _rewardedButtonsWorksWithType1;

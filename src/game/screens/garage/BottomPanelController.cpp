@@ -59,7 +59,7 @@ void BottomPanelController::Describe(Fields& fields) {
     fields("_customizationStaticAreas", _customizationStaticAreas);
     fields("_eventButton", _eventButton)("garageCustomizationButton", garageCustomizationButton);
 
-    fields.Action("ChangeUI", this, &BottomPanelController::ChangeUI);
+    fields.Action("ChangeUI", this, static_cast<void (BottomPanelController::*)()>(&BottomPanelController::ChangeUI));
     fields.Action("CloseUI", this, &BottomPanelController::CloseUI);
     fields.Action("CloseTuningUI", this, &BottomPanelController::CloseTuningUI);
     fields.Action("ActivateUpgradeUI", this, &BottomPanelController::ActivateUpgradeUI);
@@ -176,6 +176,12 @@ void BottomPanelController::ChangeUI() {
     isTuningShow = true;
 }
 
+void BottomPanelController::ChangeUI(bool /*status*/) {
+    const Vec2 scrolled = questTabParent->AnchoredPosition();
+    ChangeUI();
+    questTabParent->SetAnchoredPosition(scrolled);
+}
+
 void BottomPanelController::CloseTuningUI() {
     if (!isTuningShow) return;
     tuningPanelArea->Hide();
@@ -218,7 +224,7 @@ void BottomPanelController::ActivateUpgradeUI() {
     isSteerShow = false;
     steerPanelArea->Hide();
     ShowUpgrades();
-    steerUpgradeBadge.Clear();
+    UpgradeStatusDisabled();
 }
 
 void BottomPanelController::ActivateCustomizationNavigator() {

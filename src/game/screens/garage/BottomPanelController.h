@@ -30,6 +30,8 @@ public:
 
     /// Opens the tuning menu, or closes it.
     void ChangeUI();
+    /// The same, but the row of tunings stays scrolled as it was.
+    void ChangeUI(bool status);
     void CloseTuningUI();
     /// Closes the tuning menu, and with it the customization that it is a tab of.
     void CloseUI();
@@ -81,6 +83,7 @@ private:
     void StatusAttention();
     void StatusDisabled();
     void UpgradeStatusAttention();
+    void UpgradeStatusDisabled() { steerUpgradeBadge.Clear(); }
 
     /// One of the two layouts is switched off at the start.
     Handle<UIDynamicArea> upgradePanelArea;
