@@ -62,8 +62,9 @@ TEST_F(Upgrades, ALandingTokenBouncesTheCardOfTheOtherLayoutToo) {
 }
 
 TEST_F(Upgrades, ADamagedRecordIsSetAsideForTheFirstRunOne) {
-    driver.Seed("LeagueBRONZEUpgrKey",
-                std::string("<UpgradeState><powerUpgrade><level>9</level><cost>-5</cost></powerUpgrade></UpgradeState>"));
+    driver.Seed(
+        "LeagueBRONZEUpgrKey",
+        std::string("<UpgradeState><powerUpgrade><level>9</level><cost>-5</cost></powerUpgrade></UpgradeState>"));
     Boot();
     Play("expect power-level is 1\nexpect disabled PowerCard\nexpect stored LeagueBRONZEUpgrKey.damaged contains -5");
 }
