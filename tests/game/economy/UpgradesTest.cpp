@@ -53,6 +53,15 @@ TEST_F(Upgrades, ATokenThatLandsDuringAMoveGoesToTheLeagueThatEarnedIt) {
     EXPECT_EQ(Stored("LeagueSILVERUpgrKey").powerUpgrade.level, 2);
 }
 
+TEST_F(Upgrades, NoCardSellsUntilTheNewLeaguesRecordIsLoaded) {
+    Boot();
+    EventManager::instance->AddCoin(5000, false);
+    Ladder().NextLeague();
+    Play("tap PowerCard\nexpect money is 5000\nexpect power-level is 1");
+    FinishMove();
+    Play("tap PowerCard\nexpect money < 5000\nexpect power-level is 2");
+}
+
 TEST_F(Upgrades, ALandingTokenBouncesTheCardOfTheOtherLayoutToo) {
     Play("group garage_tuning GarageTuning_A");
     Boot();

@@ -8,6 +8,7 @@
 #include "game/core/text/CalcUtils.h"
 #include "game/economy/leagues/LeagueManager.h"
 #include "game/economy/upgrades/UpgradeSettings.h"
+#include "game/economy/upgrades/UpgradeStateSaver.h"
 #include "game/economy/wallet/CoinManager.h"
 #include "game/services/ads/RewardedPlacement.h"
 #include "game/services/analytics/AnalyticsManager.h"
@@ -85,6 +86,8 @@ void UpgradeButton::CheckInteractable() {
 }
 
 void UpgradeButton::Upgrade() {
+    // Early in a move the wallet may already be an event league's, while the level is still the last league's.
+    if (!UpgradeStateSaver::Instance->HoldsCurrentLeague()) return;
     const double cost = Sold().cost;
     if (cost > CoinManager::instance->GetCoin()) return ShowAdvert();
 

@@ -81,12 +81,16 @@ Routine UIUpgradeBonus::Fly(Vec2 target, bool inputDisabler) {
 void UIUpgradeBonus::Land() {
     tween::Kill(rect);
     _sound->PlayButtonSound();
-    if (isNitro) {
-        NosGameUI::instance->IncreaseNitroCount();
-    } else {
-        BonusScreen::instance->OnBonusAnimationCompleted(isTire, _isIncome);
-    }
+    isNitro ? NitroDone() : Done();
     pool->ReturnToPool(this);
+}
+
+void UIUpgradeBonus::Done() const {
+    BonusScreen::instance->OnBonusAnimationCompleted(isTire, _isIncome);
+}
+
+void UIUpgradeBonus::NitroDone() {
+    NosGameUI::instance->IncreaseNitroCount();
 }
 
 }  // namespace tarnline

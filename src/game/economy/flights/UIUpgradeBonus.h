@@ -28,6 +28,8 @@ private:
     void OnEnable() override;
     Routine Fly(Vec2 target, bool inputDisabler);
     void Land();
+    void Done() const;
+    static void NitroDone();
 
     Handle<Text> notify;
     Handle<ButtonSound> _sound;

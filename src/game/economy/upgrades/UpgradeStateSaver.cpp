@@ -45,6 +45,10 @@ UpgradeState& UpgradeStateSaver::GetState() {
     return Held();
 }
 
+bool UpgradeStateSaver::HoldsCurrentLeague() const {
+    return subjectKey == LeagueManager::instance->currentLeague->GetLeagueUpgradeKey();
+}
+
 void UpgradeStateSaver::LoadWithKey(std::string key) {
     subjectKey = std::move(key);
     LoadWithoutEvent();

@@ -12,6 +12,8 @@ public:
 
     void LoadWithKey(std::string key);
     UpgradeState& GetState();
+    /// False from the start of a move until its load.
+    bool HoldsCurrentLeague() const;
 
     // Each takes the new level and the price of the one after it, reports, and saves.
     void UpgradePower(int value, double cost) { Store(UpgradeTypes::Power, value, cost); }
