@@ -33,6 +33,9 @@ constexpr std::string_view answers[] = {
     "Lifted/Button",
 };
 
+/// The way back from wherever else it may find itself.
+constexpr std::string_view exits[] = {"RetryConnection", "CloseTunings", "LeaveCustomization", "CloseSettings", "CloseEventMap", "LeagueInfoOk", "Close"};
+
 Vec2 At(float x, float y) {
     return Vec2(x, y) * Vec2(Screen::Size());
 }
@@ -66,10 +69,11 @@ bool FairPlayer::TapIfReady(std::string_view control) {
 }
 
 bool FairPlayer::AnswerWhatIsUp() {
-    if (std::ranges::any_of(answers, [this](std::string_view control) { return TapIfReady(control); })) return true;
+    const auto tap = [this](std::string_view control) { return TapIfReady(control); };
+    if (std::ranges::any_of(answers, tap)) return true;
     // Only the first bonus comes without an advert.
     if (IsOn(UIScreenType::BONUS)) return TapIfReady(RateUsPanel::IsFirstTime() ? "ClaimBonus" : "DeclineBonus");
-    if (!GuideIsTalking()) return TapIfReady("CloseTunings");
+    if (!GuideIsTalking()) return std::ranges::any_of(exits, tap);
     driver.Tap(At(0.5f, 0.5f));
     return true;
 }

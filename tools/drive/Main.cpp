@@ -5,6 +5,7 @@
 #include "app/Session.h"
 #include "drive/Bench.h"
 #include "drive/Campaign.h"
+#include "drive/Monkey.h"
 #include "drive/Run.h"
 
 namespace tarnline::drive {
@@ -18,6 +19,7 @@ struct Options {
     DriverSetup setup;
     std::vector<std::filesystem::path> journeys;
     std::optional<int> leagues;
+    double minutes = 0;
     /// What the chosen command does. A report whose `failed` is not 0 is a failure, as is anything thrown.
     std::function<Report()> work;
 };
@@ -50,6 +52,12 @@ void DescribeOptions(CLI::App& app, Options& options) {
         .add_option("--leagues", options.leagues, "Stop after this many (default: all)")
         ->type_name("N")
         ->check(CLI::PositiveNumber);
+
+    AddCommand(app, options, "monkey", "Touch at random, and see that a race can still be finished", [&] { return Monkey(options.setup, options.minutes); })
+        .add_option("--minutes", options.minutes, "Of game time")
+        ->type_name("M")
+        ->check(CLI::PositiveNumber)
+        ->required();
 
     AddCommand(app, options, "bench", "Time the garage, a race and the engine", [&] { return Bench(options.setup); });
 
