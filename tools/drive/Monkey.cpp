@@ -66,7 +66,9 @@ private:
     }
 
     void TapAControl() {
-        const auto controls = ReachableControls();
+        auto controls = ReachableControls();
+        // No player finds the developer's tools, and they mint money.
+        std::erase_if(controls, [](const auto& control) { return control->Path().find("Develop") != std::string::npos; });
         if (controls.empty()) return;
         const GameObject& control = *controls[static_cast<size_t>(random.Range(0, static_cast<int>(controls.size())))];
         Log::Info("The monkey taps " + control.Path());
