@@ -34,7 +34,8 @@ constexpr std::string_view answers[] = {
 };
 
 /// The way back from wherever else it may find itself.
-constexpr std::string_view exits[] = {"RetryConnection", "CloseTunings", "LeaveCustomization", "CloseSettings", "CloseEventMap", "LeagueInfoOk", "Close"};
+constexpr std::string_view exits[] = {
+    "RetryConnection", "CloseTunings", "LeaveCustomization", "CloseSettings", "CloseEventMap", "LeagueInfoOk", "Close"};
 
 Vec2 At(float x, float y) {
     return Vec2(x, y) * Vec2(Screen::Size());

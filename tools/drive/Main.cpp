@@ -53,7 +53,8 @@ void DescribeOptions(CLI::App& app, Options& options) {
         ->type_name("N")
         ->check(CLI::PositiveNumber);
 
-    AddCommand(app, options, "monkey", "Touch at random, and see that a race can still be finished", [&] { return Monkey(options.setup, options.minutes); })
+    AddCommand(app, options, "monkey", "Touch at random, and see that a race can still be finished",
+               [&] { return Monkey(options.setup, options.minutes); })
         .add_option("--minutes", options.minutes, "Of game time")
         ->type_name("M")
         ->check(CLI::PositiveNumber)

@@ -33,7 +33,8 @@ public:
             }
             driver.Quit();
         } catch (const std::exception& error) {
-            report = {{"faults", 1}, {"failed", 1}, {"error", error.what()}, {"at_minute", driver.SecondsPlayed() / 60}};
+            report = {
+                {"faults", 1}, {"failed", 1}, {"error", error.what()}, {"at_minute", driver.SecondsPlayed() / 60}};
             if (driver.IsRunning()) report["picture"] = driver.TakePicture("monkey-failed").string();
         }
         report["races"] = races;
@@ -68,7 +69,8 @@ private:
     void TapAControl() {
         auto controls = ReachableControls();
         // No player finds the developer's tools, and they mint money.
-        std::erase_if(controls, [](const auto& control) { return control->Path().find("Develop") != std::string::npos; });
+        std::erase_if(controls,
+                      [](const auto& control) { return control->Path().find("Develop") != std::string::npos; });
         if (controls.empty()) return;
         const GameObject& control = *controls[static_cast<size_t>(random.Range(0, static_cast<int>(controls.size())))];
         Log::Info("The monkey taps " + control.Path());
@@ -82,7 +84,8 @@ private:
         const Handle<CoinManager> wallet = CoinManager::instance;
         if (!wallet) return;
         if (!std::isfinite(wallet->money) || wallet->money < 0 || wallet->gold < 0 || wallet->nos < 0) {
-            throw Failure(fmt::format("the wallet holds {} money, {} gold and {} nitro", wallet->money, wallet->gold, wallet->nos));
+            throw Failure(fmt::format("the wallet holds {} money, {} gold and {} nitro", wallet->money, wallet->gold,
+                                      wallet->nos));
         }
     }
 

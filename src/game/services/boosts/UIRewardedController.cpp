@@ -36,11 +36,17 @@ void UIRewardedController::EventManager_OnRewardStarted(RewardedType type) {
 }
 
 void UIRewardedController::EventManager_OnRewardEnded(RewardedType type) {
-    if (CustomizationManager::Instance->IsCustomizationEnabled) return;
-    if (type != RewardedType::F1) {
-        if (!IsAny2xRewActive()) formulaRewarded->OpenButton();
-        return;
+    if (type == RewardedType::F1) {
+        StartCoroutine(EndFormulaRun());
+    } else if (!CustomizationManager::Instance->IsCustomizationEnabled && !IsAny2xRewActive()) {
+        formulaRewarded->OpenButton();
     }
+}
+
+Routine UIRewardedController::EndFormulaRun() {
+    // A move to another league lets the player into the menu during a run. Its end must not be lost there, or the race
+    // button would never come back.
+    co_await WaitUntil([] { return !CustomizationManager::Instance->IsCustomizationEnabled; });
     Log::Error("Show Race");
     raceButton->Show();
     for (const auto& timer : Timers()) timer->OpenButtonF1Ended();

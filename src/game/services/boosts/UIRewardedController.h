@@ -33,6 +33,7 @@ private:
     void OnEnable() override;
     void EventManager_OnRewardStarted(RewardedType type);
     void EventManager_OnRewardEnded(RewardedType type);
+    Routine EndFormulaRun();
     std::array<Handle<UIRewardedTimer>, 3> Timers() const { return {income, tire, speed}; }
 
     Handle<Formula1Rewarded> formulaRewarded;
