@@ -3,6 +3,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Text.h"
+#include "game/core/events/EventManager.h"
 #include "game/race/car/GearProperties.h"
 #include "game/services/config/GeneralSettings.h"
 
@@ -74,13 +75,21 @@ void UITextFeedbacks::Describe(Fields& fields) {
     fields("beforeLaunchinRect", beforeLaunchinRect)("beforeLaunchoutRect", beforeLaunchoutRect);
 }
 
+void UITextFeedbacks::OnEnable() {
+    // The labels outlive the race, and the next one is in view before it initialises them.
+    Listen(EventManager::OnSceneLoaded, &UITextFeedbacks::PutAway);
+}
+
 void UITextFeedbacks::Initialize() {
     const auto properties = GearProperties::Instance();
     Word(instantFeedbacks, properties->instantFeedbacks);
     Word(responseFeedbacks, properties->responseShiftUpFeedbacks);
     Word(instantLaunchFeedbacks, properties->instantLaunchFeedbacks);
     Word(responseLaunchFeedbacks, properties->responseLaunchFeedbacks);
+    PutAway();
+}
 
+void UITextFeedbacks::PutAway() {
     DisableInstantFeedback();
     for (const Labels* labels : {&responseFeedbacks, &responseLaunchFeedbacks}) {
         for (const auto& label : *labels) label.OnDeactive(putAwaySeconds);

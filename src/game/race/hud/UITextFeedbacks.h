@@ -45,6 +45,9 @@ public:
 private:
     using Labels = std::vector<TextFeedbackTypeMap>;
 
+    void OnEnable() override;
+
+    void PutAway();
     static void ShowLive(const Labels& labels, DragFeedback grade);
     void Respond(const Labels& labels, DragFeedback grade, const RectTransform& from, const RectTransform& to);
 

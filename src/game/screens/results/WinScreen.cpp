@@ -79,7 +79,8 @@ void WinScreen::UIEventManager_OnChangeScreen(UIScreenType screen) {
 }
 
 void WinScreen::WinScreenActive() {
-    if (claimButtonAB) Light(multiplierTexts.front());
+    // The labels hear of the new screen after their panel does, and put themselves out.
+    if (claimButtonAB) Invoke([this] { Light(multiplierTexts.front()); }, 0);
 
     collectedMoney = BaseIncome();
     earnedCoinText->SetText("+" + CalcUtils::FormatNumber(collectedMoney));

@@ -4,6 +4,7 @@
 #include "game/race/stick/Gear.h"
 #include "game/race/stick/GearParent.h"
 #include "game/race/stick/GearStick.h"
+#include "game/screens/dragtutorial/DragNewTutorialBase.h"
 #include "game/screens/framework/UIManager.h"
 #include "support/GameTest.h"
 
@@ -37,6 +38,8 @@ children:
       Button: {onClick: {call: Gear.OnClick, on: .}}
   - {name: Left, rect: {position: [-150, 0]}, components: {Bridge: {neighbours: [../First, ../Second, ../Right]}}}
   - {name: Right, rect: {position: [150, 0]}, components: {Bridge: {neighbours: [../Third, ../Left]}}}
+  - {name: Step, prefab: ui/icon-button, active: false, rect: {position: [0, -600]}, components: {AlternateStep1: {targetGear: ../Second}}}
+  - {name: FakeStep, prefab: ui/icon-button, active: false, rect: {position: [0, -600]}, components: {AlternateStep1: {targetGear: ../Third, fake: true}}}
   - {name: Knob, rect: {size: 80}, components: {GearStick: {initialGear: ../First, gearThresholds: [0.2]}}}
 )";
 
@@ -93,6 +96,20 @@ TEST_F(GearStickTest, AButtonWorksOnlyInARaceAndOnceTheTutorialIsDone) {
     Point<Button>("Second")->Click();
     Play("wait 0.2");
     EXPECT_EQ(GearStick::instance->currentGear, Point("Second"));
+}
+
+TEST_F(GearStickTest, ATutorialStepPressesItsGearUnlessItIsFake) {
+    Prefs::SetInt("Tutorial_New", 1);
+    panel->SceneChangedAdapter(Scenes::DRAG);
+    Play("include steps/to-the-track.steps");
+    const auto car = FindObjectOfType<PlayerCarMovement>();
+    WaitFor([&] { return car->GetShiftUpAvailable(); });
+
+    for (const auto& [step, gear] : {std::pair{"FakeStep", "First"}, {"Step", "Second"}}) {
+        Point<DragNewTutorialBase>(step)->Activate(true);
+        Play(fmt::format("wait 0.1\ntap Gate/{0}\nwait 0.3\nexpect gone Gate/{0}", step));
+        EXPECT_EQ(GearStick::instance->currentGear, Point(gear)) << step;
+    }
 }
 
 }  // namespace

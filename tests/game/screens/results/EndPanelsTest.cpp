@@ -3,6 +3,7 @@
 #include "game/core/events/UIEventManager.h"
 #include "game/economy/flights/MoneyAnimator.h"
 #include "game/economy/wallet/CoinManager.h"
+#include "game/screens/results/WinPanelMultiplierText.h"
 #include "game/screens/results/WinScreen.h"
 #include "game/services/ads/BrisqAdController.h"
 #include "game/services/config/GeneralSettings.h"
@@ -17,7 +18,7 @@ using ::testing::AnyOf;
 /// The panels open here with no race behind them, so a win is worth 100, and so is a loss.
 class EndPanels : public GameTest {
 protected:
-    void SetUp() override { Play("seed Tutorial_New 1\ninclude steps/boot.steps"); }
+    void SetUp() override { Play("include steps/racer.steps\ninclude steps/boot.steps"); }
 
     static void Open(UIScreenType screen) { UIEventManager::instance->ChangeScreen(screen); }
 
@@ -51,6 +52,18 @@ TEST_F(EndPanels, TheTimesOfOneRaceAreNeverComparedWithAnother) {
     EventManager::PublishRaceTime(13, true);
     EXPECT_EQ(WinText("PlayerTime/Seconds"), "13.000 s");
     EXPECT_EQ(WinText("Gap"), "");
+}
+
+TEST_F(EndPanels, TheLabelUnderTheArrowIsLitFromTheStart) {
+    Open(UIScreenType::WIN);
+    Play("wait 0.2");
+    const auto labels = WinScreen::Instance->GetComponentsInChildren<WinPanelMultiplierText>();
+    EXPECT_GT(labels[0]->transform->LocalScale().x, labels[1]->transform->LocalScale().x);
+}
+
+TEST_F(EndPanels, ACountThatTheSwitchToTheRaceCutShortIsMadeGood) {
+    EventManager::AddCoin(77, false);
+    Play("include steps/to-the-track.steps\ndrive green\nwait 1\nexpect text WinScreen/Money is 77");
 }
 
 TEST_F(EndPanels, AnEarlyRetryWaitsForItsOwnPayout) {
