@@ -6,4 +6,9 @@ extern "C" int dlclose(void*) {
     return 0;
 }
 
+/// The checker guesses at the size of a loaded library's thread-local blocks, and now and then crashes on its guess.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 #endif

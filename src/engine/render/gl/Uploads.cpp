@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include <SDL_thread.h>
+
 #include "engine/assets/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/render/NewPictures.h"
@@ -139,6 +141,10 @@ void Uploads::DecodeAhead() {
         if (!entry.texture) continue;
         const auto decode = [bytes = Service<Files>().Read(entry.file), file = entry.file,
                              wrap = entry.texture->WrapMode()] {
+            // SDL frees what it keeps for a thread only if it has started that thread itself.
+            struct Tidy {
+                ~Tidy() { SDL_TLSCleanup(); }
+            } const tidy;
             return MipLevels(Bitmap::DecodePng(bytes, file), wrap);
         };
         decoding[entry.texture.Get()] = {entry.texture.Id(), std::async(std::launch::async, decode)};
