@@ -33,10 +33,7 @@ protected:
         engine::Provide<Network>(std::make_shared<engine::SystemNetwork>());
     }
 
-    void SetUp() override {
-        if (!Network::IsReachable()) GTEST_SKIP() << "with no interface up, the clock asks nobody";
-        ntp = Spawn<NtpDateTime>();
-    }
+    void SetUp() override { ntp = Spawn<NtpDateTime>(); }
 
     /// Who asked.
     sockaddr AwaitQuestion() {

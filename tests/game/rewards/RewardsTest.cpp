@@ -1,4 +1,5 @@
 #include "game/core/events/EventManager.h"
+#include "game/economy/offline/OfflineEarningController.h"
 #include "game/economy/wallet/CoinManager.h"
 #include "game/rewards/daily/DailyRewardsEventManager.h"
 #include "game/rewards/shop/ShopProductManager.h"
@@ -34,6 +35,79 @@ TEST_F(RewardsTest, ABoostGrantedTwiceCountsDownOnceAndOutlastsARestart) {
     EXPECT_EQ(ShopProductManager::instance->GetProfit(), 7);
     Play("wait 10");
     EXPECT_EQ(ShopProductManager::instance->GetProfit(), 2);
+}
+
+TEST_F(RewardsTest, WithNoTimeNothingIsTakenAndALaterAnswerBringsTheCalendarToLife) {
+    Play("seed FreeGoldcccKey 1\nskip-guide\nstart");
+    auto& network = static_cast<engine::SimulatedNetwork&>(Service<Network>());
+    const auto timeServer = std::exchange(network.answerDatagram, [](auto&, auto&) { return engine::Reply{}; });
+    Play(R"(wait until ready StartScreen
+            tap StartScreen
+            wait 5
+            tap CalendarButton
+            wait until ready CalendarOffline/Close within 2
+            tap CalendarOffline/Close
+            wait 1
+            tap GoldCounter
+            wait 1.5
+            expect not ready FreeGold
+            tap ShopScreen/Close
+            wait 1)");
+    EXPECT_FALSE(DailyRewardsEventManager::FirstVisit());
+
+    network.answerDatagram = timeServer;
+    Play(R"(wait 5
+            tap CalendarButton
+            wait until text Day1/Wait contains "11h" within 2
+            tap DailyScreen/Close
+            wait 1
+            tap GoldCounter
+            wait until ready FreeGold within 2)");
+}
+
+TEST_F(RewardsTest, ADelayedGainLeavesNoStaleTotal) {
+    Play("include steps/boot.steps\ntap ShopButton\nwait 1");
+    EventManager::instance->AddGold(50);
+    EventManager::instance->AddGold(-43);
+    Play("wait 5\nremember gold as total\nexpect text ShopScreen/Gold is $total");
+}
+
+TEST_F(RewardsTest, OfflineEarningsArePaidForTheFirstChoiceAlone) {
+    Play("include steps/boot.steps\nquit\ndate forward 2d\ninclude steps/boot.steps\nwait until ready CollectEarnings");
+    Play("remember money as before");
+    OfflineEarningController::Instance->No();
+    OfflineEarningController::Instance->Yes();
+    OfflineEarningController::Instance->No();
+    Play("wait 5\nexpect money-since before is 120");
+}
+
+TEST_F(RewardsTest, WithNoTicketOnlyAWholeAdvertPaysForARenewableItem) {
+    Play(R"(include steps/boot.steps
+            wait 5
+            expect tickets is 0
+            tap GoldCounter
+            wait 1.5
+            tap FreeGold
+            wait until advert within 2
+            advert close
+            wait 5
+            expect gold is 30
+            tap FreeGold
+            wait until advert within 2
+            advert watch
+            wait until gold is 40 within 3
+            expect not ready FreeGold)");
+}
+
+TEST_F(RewardsTest, ABoostStandsStillDuringARace) {
+    Play("include steps/racer.steps\nseed DoubleIncomeTK 500\ninclude steps/boot.steps");
+    Play(R"(wait until ready RaceButton
+            tap RaceButton
+            wait until screen is DRAG
+            remember stored DoubleIncomeTK as left
+            wait 5
+            expect stored DoubleIncomeTK < 500
+            expect stored DoubleIncomeTK is $left)");
 }
 
 TEST_F(RewardsTest, AnImpossibleClaimTimeIsSetAside) {

@@ -32,7 +32,8 @@ void NtpDateTime::Synchronize() {
 
 Routine NtpDateTime::AskUntilAnswered() {
     while (!synchronized) {
-        if (ConnectionEnabled()) SynchronizeDate();
+        // A server named on the command line may be on this very device.
+        if (ConnectionEnabled() || Service<engine::NetworkOptions>().timeServer) SynchronizeDate();
         co_await Seconds(_requestTimeout);
     }
 }
