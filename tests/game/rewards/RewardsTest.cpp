@@ -2,6 +2,8 @@
 #include "game/economy/offline/OfflineEarningController.h"
 #include "game/economy/wallet/CoinManager.h"
 #include "game/rewards/daily/DailyRewardsEventManager.h"
+#include "game/rewards/daily/DailyRewardsSampleView.h"
+#include "game/rewards/daily/DailyRewardsSceneManager.h"
 #include "game/rewards/shop/ShopProductManager.h"
 #include "game/services/developer/BugReporting.h"
 #include "support/GameTest.h"
@@ -63,6 +65,21 @@ TEST_F(RewardsTest, WithNoTimeNothingIsTakenAndALaterAnswerBringsTheCalendarToLi
             wait 1
             tap GoldCounter
             wait until ready FreeGold within 2)");
+}
+
+TEST_F(RewardsTest, ACalendarWithNoDaysOrNoViewSaysSoAndStaysShut) {
+    const std::pair<std::function<void()>, std::string> faults[] = {
+        {[] { DailyRewardsSystem::Instance()->dayRewards.clear(); }, "has no days"},
+        {[] { DailyRewardsSampleView::instance = {}; }, "has no DailyRewardsSampleView"},
+    };
+    for (const auto& [breakIt, complaint] : faults) {
+        Play("network off\nstart");
+        WaitFor([] { return static_cast<bool>(DailyRewardsSampleView::instance); });
+        breakIt();
+        Play(fmt::format("network on\nwait until logged '{}'\nwait 1", complaint));
+        EXPECT_FALSE(FindObjectOfType<DailyRewardsSceneManager>()->IsInitialized());
+        Play("quit");
+    }
 }
 
 TEST_F(RewardsTest, ADelayedGainLeavesNoStaleTotal) {
