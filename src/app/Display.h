@@ -10,8 +10,10 @@ namespace tarnline {
 struct Display {
     explicit Display(const engine::WindowSetup& setup) : window(setup) {}
 
+    /// While a new atlas is decoded, the last picture stays and the game goes on.
     void Show() {
         list.Build(engine::Screen::Size());
+        if (!graphics.Prepare(list)) return;
         graphics.Submit(list);
         window.Present();
     }

@@ -113,13 +113,17 @@ Report MeasureGame(const DriverSetup& setup) {
     const Stopwatch boot;
     Driver driver(setup);
     Play(driver, "skip-guide \n seed MyFirstTime 1 \n seed Tutorial_New 1 \n seed AlreadyAskedNotif 1");
-    // As in the game, the window is opened first and every frame is drawn.
-    driver.GetDisplay();
-    for (int frame = 0; !driver.IsRunning() || !IsActive(Scenes::DRIFT); ++frame) {
+    // As in the game: the window is opened first, and each frame is shown if its pictures are decoded.
+    Display& display = driver.GetDisplay();
+    driver.Step();
+    for (int frame = 0; !IsActive(Scenes::DRIFT); ++frame) {
         if (frame > sceneLimitSeconds * Time::framesPerSecond) throw Failure("the game did not reach the garage");
-        StepAndDraw(driver);
+        display.Show();
+        driver.Step();
     }
     report["boot_s"] = Rounded(boot.Seconds());
+    StepAndDraw(driver);
+    report["garage_drawn_s"] = Rounded(boot.Seconds());
 
     Play(driver, "wait until ready StartScreen \n tap StartScreen \n wait 1 \n press at 0.5 0.55");
     report["scenes"]["garage"] = MeasureScene(driver);

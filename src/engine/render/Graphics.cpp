@@ -50,6 +50,10 @@ Graphics::Graphics() : backend(std::make_unique<Backend>()) {}
 
 Graphics::~Graphics() = default;
 
+bool Graphics::Prepare(const DrawList& list) {
+    return backend->painter.Prepare(list);
+}
+
 void Graphics::Submit(const DrawList& list) {
     const int samples = IsSoftware() ? 0 : QualitySettings::Current().antiAliasing;
     if (samples > 1) {

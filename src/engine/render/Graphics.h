@@ -18,6 +18,8 @@ public:
     Graphics();
     ~Graphics();
 
+    /// False while an atlas that the list needs is still being decoded, which `Submit` would wait for.
+    bool Prepare(const DrawList& list);
     /// Draws to the window, multisampled as the quality settings say, unless the rasteriser is software.
     void Submit(const DrawList& list);
     /// Waits until the picture is complete, for those who time it.

@@ -1,7 +1,6 @@
 #include "engine/render/Texture.h"
 
 #include "engine/assets/Files.h"
-#include "engine/render/NewPictures.h"
 #include "engine/scene/Service.h"
 
 namespace engine {
@@ -41,7 +40,6 @@ std::unique_ptr<Texture> Texture::FromFile(const std::string& file, Wrap wrap) {
     texture->size = PngSize(Service<Files>().Read(file), file);
     texture->file = file;
     texture->wrap = wrap;
-    Service<NewPictures>().entries.push_back({texture.get(), file});
     return texture;
 }
 
@@ -65,8 +63,8 @@ void Texture::WriteAlpha(IVec2 topLeft, IVec2 regionSize, std::span<const uint8_
     ++revision;
 }
 
-Bitmap Texture::Decode() const {
-    return Bitmap::DecodePng(Service<Files>().Read(file), file);
+std::function<Bitmap()> Texture::Decoder() const {
+    return [bytes = Service<Files>().Read(file), file = file] { return Bitmap::DecodePng(bytes, file); };
 }
 
 }  // namespace engine

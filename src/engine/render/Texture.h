@@ -30,7 +30,9 @@ public:
     uint32_t Revision() const { return revision; }
 
     /// The pixels of the file. Throws a `ContentError` when they are damaged.
-    Bitmap Decode() const;
+    Bitmap Decode() const { return Decoder()(); }
+    /// The same as a job that any thread may run, also once the engine is gone.
+    std::function<Bitmap()> Decoder() const;
 
 private:
     std::string file;

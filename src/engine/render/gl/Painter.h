@@ -11,6 +11,8 @@ class Painter {
 public:
     explicit Painter(bool isSoftware) : uploads(!isSoftware) {}
 
+    bool Prepare(const DrawList& list) { return uploads.Prepare(list.Flats()); }
+
     /// Fills the framebuffer that is bound.
     void Paint(const DrawList& list);
 

@@ -4,10 +4,7 @@
 
 #include <SDL_thread.h>
 
-#include "engine/assets/Files.h"
 #include "engine/platform/Log.h"
-#include "engine/render/NewPictures.h"
-#include "engine/scene/Time.h"
 
 namespace engine::gl {
 namespace {
@@ -105,6 +102,16 @@ std::vector<Bitmap> MipLevels(Bitmap bitmap, Texture::Wrap wrap) {
     return levels;
 }
 
+std::future<std::vector<Bitmap>> DecodeOnAWorker(const Texture& texture) {
+    return std::async(std::launch::async, [decode = texture.Decoder(), wrap = texture.WrapMode()] {
+        // SDL frees what it keeps for a thread only if it has started that thread itself.
+        const struct Tidy {
+            ~Tidy() { SDL_TLSCleanup(); }
+        } tidy;
+        return MipLevels(decode(), wrap);
+    });
+}
+
 void SendPicture(const Texture& texture, const std::vector<Bitmap>& levels, bool blendsMipLevels) {
     glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8, levels[0].size.x, levels[0].size.y);
     for (GLint level = 0; const auto& [size, pixels] : levels) {
@@ -124,31 +131,30 @@ Uploads::Uploads(bool blendsMipLevels) : blendsMipLevels(blendsMipLevels) {
     SetLayout(flats, flatLayout, sizeof(FlatBatch::PackedVertex));
 }
 
-void Uploads::BeginPicture(const FlatBatch& batch) {
+void Uploads::DropTheGone() {
     const auto isGone = [](const auto& entry) { return !entry.second.original.IsAlive(); };
     std::erase_if(meshes, isGone);
     std::erase_if(textures, isGone);
     std::erase_if(decoding, isGone);
-    DecodeAhead();
+}
+
+void Uploads::BeginPicture(const FlatBatch& batch) {
+    DropTheGone();
     if (!batch.Indices().empty()) Fill(flats, batch.Vertices(), batch.Indices(), GL_STREAM_DRAW);
 }
 
-// Only what the first scene has loaded, which the loading screen needs in a moment. Most of what comes later is not
-// drawn for a long time, and would only take up memory.
-void Uploads::DecodeAhead() {
-    if (Time::Frame() > 1) return;
-    for (NewPictures::Entry& entry : std::exchange(Service<NewPictures>().entries, {})) {
-        if (!entry.texture) continue;
-        const auto decode = [bytes = Service<Files>().Read(entry.file), file = entry.file,
-                             wrap = entry.texture->WrapMode()] {
-            // SDL frees what it keeps for a thread only if it has started that thread itself.
-            struct Tidy {
-                ~Tidy() { SDL_TLSCleanup(); }
-            } const tidy;
-            return MipLevels(Bitmap::DecodePng(bytes, file), wrap);
-        };
-        decoding[entry.texture.Get()] = {entry.texture.Id(), std::async(std::launch::async, decode)};
+bool Uploads::Prepare(const FlatBatch& batch) {
+    DropTheGone();
+    bool ready = true;
+    for (const FlatBatch::Run& run : batch.Runs()) {
+        for (const Texture* texture : std::span(run.textures).first(run.textureCount)) {
+            if (!texture || texture->IsMask() || textures.contains(texture)) continue;
+            const auto [entry, isNew] = decoding.try_emplace(texture);
+            if (isNew) entry->second = {texture->Id(), DecodeOnAWorker(*texture)};
+            ready &= entry->second.levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        }
     }
+    return ready;
 }
 
 // A picture that turns out to be damaged is reported, and drawn white.

@@ -24,6 +24,9 @@ public:
     /// Blending between mip levels doubles what a software rasteriser pays for a texture.
     explicit Uploads(bool blendsMipLevels);
 
+    /// Sets workers to decode the pictures that are new in the batch. True once none is left to wait for.
+    bool Prepare(const FlatBatch& batch);
+
     /// Drops the copies of what is gone, and sends this picture's flat triangles.
     void BeginPicture(const FlatBatch& batch);
 
@@ -48,7 +51,7 @@ private:
         std::future<std::vector<Bitmap>> levels;
     };
 
-    void DecodeAhead();
+    void DropTheGone();
     std::vector<Bitmap> TakeLevels(const Texture& texture);
 
     std::unordered_map<const Texture*, Decoding> decoding;
