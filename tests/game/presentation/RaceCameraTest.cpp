@@ -40,6 +40,27 @@ TEST_F(RaceCameraTest, ShowsBothCarsAtTheStartAndNeverLosesThePlayerAndStopsPast
     EXPECT_EQ(rig.Position().x, atRest);
 }
 
+TEST_F(RaceCameraTest, NitroCutsTheLaunchSweepShortAndItsBobEndsAtRest) {
+    OpenGarage();
+    GoToTheTrack();
+    const Transform& dolly = *GameObject::Find("Dolly")->transform;
+    const Transform& eye = *Camera::Main()->transform;
+    const Vec3 rest = eye.LocalPosition();
+    DriveUntil([] { return Player().engineStart; });
+    driver.Wait(1.25);
+    EXPECT_NEAR(dolly.LocalPosition().x, -2.5, 0.15);
+
+    EventManager::NitroHandler(true);
+    driver.Wait(2);
+    EXPECT_NEAR(dolly.LocalPosition().x, -5.5, 0.15);
+    EXPECT_NE(eye.LocalPosition(), rest);
+
+    EventManager::NitroHandler(false);
+    driver.Wait(1.55);
+    EXPECT_NEAR(dolly.LocalPosition().x, 0, 0.05);
+    EXPECT_EQ(eye.LocalPosition(), rest);
+}
+
 class FinishCameraTest : public engine::EngineTest {
 protected:
     FinishCameraTest() : EngineTest(engine::Files::BesideProgram()) {}
@@ -61,6 +82,52 @@ protected:
 TEST_F(FinishCameraTest, ClosesInUnlessItStartsOnItsTarget) {
     EXPECT_NEAR(CameraXFor(10), 0.09, 0.005);
     EXPECT_EQ(CameraXFor(0), 0);
+}
+
+using CameraPropsTest = FinishCameraTest;
+
+TEST_F(CameraPropsTest, OnlyThePlayersCarIsAnnouncedAtTheLine) {
+    OpenScene(R"(
+- {name: Hub, components: {EventManager: {}}}
+- {name: Gate, position: [10, 0, 0], components: {BoxCollider: {trigger: true}, CameraFinish: {}}}
+- {name: Rival, components: {BoxCollider: {}}}
+- name: Car
+  components: {PlayerCarMovement: {startGasCurve: [[0, 1]]}}
+  children: [{name: Body, components: {BoxCollider: {}}}])");
+    std::vector<Vec3> announced;
+    EventManager::OnCameraFinish.Add(Named("Hub").Get(), [&](Vec3 place) { announced.push_back(place); });
+    StepSeconds(0.1);
+    for (const char* name : {"Rival", "Car"}) {
+        EXPECT_THAT(announced, testing::IsEmpty());
+        Named(name)->transform->SetPosition({10, 0, 0});
+        StepSeconds(0.1);
+    }
+    EXPECT_THAT(announced, testing::ElementsAre(Vec3(10, 0, 0)));
+}
+
+TEST_F(CameraPropsTest, ABillboardFacesTheCameraAndTiltsFurtherAtEachIdle) {
+    OpenScene(R"(
+- {name: Hub, components: {EventManager: {}}}
+- {name: Eye, tag: MainCamera, position: [10, 0, 0], components: {Camera: {}}}
+- {name: Board, components: {CameraBilboard: {_offset: [-30, 5, 0]}}})");
+    for (const float tilt : {330.0f, 15.0f, 60.0f}) {
+        Step(2);
+        EXPECT_NEAR(Named("Board")->transform->EulerAngles().x, tilt, 0.01);
+        EXPECT_NEAR(Named("Board")->transform->EulerAngles().y, 95, 0.01);
+        EventManager::ChangeGameMode(GameMode::IDLE);
+    }
+}
+
+TEST_F(CameraPropsTest, TheCentreFeedsOnItsOwnPlaceByWhoLeads) {
+    OpenScene(R"(
+- {name: Player, position: [10, 0, 0]}
+- {name: Rival, position: [4, 0, 0]}
+- {name: Centre, position: [3, 1, 2], components: {CenterOfCarCalculator: {player: /Player, car2: /Rival}}})");
+    Step();
+    EXPECT_EQ(Named("Centre")->transform->Position(), Vec3(7, 1, 2));
+    Named("Rival")->transform->SetPosition({10, 0, 0});
+    Step();
+    EXPECT_EQ(Named("Centre")->transform->Position(), Vec3(17, 1, 2));
 }
 
 }  // namespace

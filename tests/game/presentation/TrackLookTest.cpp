@@ -50,5 +50,27 @@ TEST_F(TrackLookTest, PropsGoThereAndBackWithoutEnd) {
     }
 }
 
+TEST_F(TrackLookTest, AWheelTurnsOnAndABullSpinsAsItRocks) {
+    OpenScene(R"(
+- {name: Sign, components: {RotateModule: {time: 2}}}
+- name: Mill
+  rotation: [0, 90, 0]
+  components: {RotateModule: {rotateObj: ./Sails, local: true, rotateAxis: Z, direction: -1, time: 2}}
+  children: [{name: Sails}]
+- name: Ride
+  components: {Bull: {bull: ./Saddle, rotateAngle: [30, 0, 0], rotateMultiplier: 40}}
+  children: [{name: Saddle}])");
+    const auto anglesOf = [](std::string_view name) { return Named(name)->transform->LocalEulerAngles(); };
+    // The second look is in the second turn of each, with the saddle on its way back.
+    for (const auto& [seconds, spin] : {std::pair{0.5, 20}, {2.0, 100}}) {
+        StepSeconds(seconds);
+        EXPECT_NEAR(anglesOf("Sign").y, 90, 3.1);
+        EXPECT_NEAR(anglesOf("Sails").z, 270, 3.1);
+        EXPECT_NEAR(anglesOf("Mill").z, 0, 0.01);
+        EXPECT_NEAR(anglesOf("Ride").y, spin, 1);
+        EXPECT_NEAR(anglesOf("Saddle").x, 20, 1);
+    }
+}
+
 }  // namespace
 }  // namespace tarnline

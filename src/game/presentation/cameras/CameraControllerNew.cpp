@@ -55,7 +55,7 @@ void CameraControllerNew::Awake() {
 void CameraControllerNew::OnEnable() {
     Listen(EventManager::OnDragPreStart, [this] { isRacePreStart = true; });
     Listen(EventManager::OnDragStarted, [this] {
-        RaceStartCam();
+        MainCamStartMovement();
         isRaceStarted = true;
     });
     Listen(EventManager::OnShiftUp, &CameraControllerNew::EventManagerOnOnShiftUp);
@@ -91,8 +91,13 @@ void CameraControllerNew::OnTriggerEnter(Collider& other) {
     if (!std::exchange(camCollTrigger, true)) tween::To(this, playerSpeed, 0, glideSeconds);
 }
 
-void CameraControllerNew::RaceStartCam() {
+void CameraControllerNew::MainCamStartMovement() {
     Sweep(launchLag, launchLagSeconds, {}, Ease::InOutQuad);
+}
+
+void CameraControllerNew::NosMovement() {
+    tween::Kill(camGO);
+    Sweep(nitroLag, nitroLagSeconds, camGOInitPos, Ease::InSine);
 }
 
 void CameraControllerNew::Sweep(float lag, float seconds, Vec3 home, Ease homeEase) {
@@ -120,8 +125,7 @@ void CameraControllerNew::EventManagerOnOnShiftUp() {
 
 void CameraControllerNew::EventManagerOnOnNitroStatusChanged(bool status) {
     if (status) {
-        tween::Kill(camGO);
-        Sweep(nitroLag, nitroLagSeconds, camGOInitPos, Ease::InSine);
+        NosMovement();
         MainCamShake(1);
     } else {
         tween::Kill(mainCam);

@@ -13,7 +13,7 @@ public:
     void Describe(Fields& fields) override;
 
     /// The launch sweep.
-    void RaceStartCam();
+    void RaceStartCam() { MainCamStartMovement(); }
     /// Slows time down before the line. The race does not use it.
     void EventManagerOnOnCameraFinish();
     /// Aims the dolly between the cars, while they are close. The race does not use it.
@@ -28,6 +28,8 @@ private:
     void OnTriggerEnter(Collider& other) override;
 
     void Mover();
+    void MainCamStartMovement();
+    void NosMovement();
     void Sweep(float lag, float seconds, Vec3 home, Ease homeEase);
     void RaceCamMovement();
     void EventManagerOnOnShiftUp();

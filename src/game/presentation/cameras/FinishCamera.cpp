@@ -28,11 +28,11 @@ private:
 
     void LateUpdate() override {
         if (!playerCar || maxDistance == 0) return;
-        const float ratio = CurrentDistance() / maxDistance + leastRatio;
-        const float speed = (playerCar->GetInstantSpeed() + 1) * ratio * speedShare;
+        const float speed = (playerCar->GetInstantSpeed() + 1) * CalculateDistanceRatio() * speedShare;
         ExtensionMethods::MoveTowards(_camera->transform, TargetPoint->Position(), speed * Time::Delta());
     }
 
+    float CalculateDistanceRatio() const { return CurrentDistance() / maxDistance + leastRatio; }
     float CurrentDistance() const { return glm::distance(startPos, TargetPoint->Position()); }
 
     Vec3 startPos;

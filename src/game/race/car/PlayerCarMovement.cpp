@@ -42,11 +42,6 @@ std::string_view AnalyticsScore(DragFeedback grade) {
     }
 }
 
-DataTypes AnalyticsKey(int gearId) {
-    const auto key = static_cast<DataTypes>(static_cast<int>(DataTypes::Gear1) + gearId);
-    return key >= DataTypes::Gear1 && key <= DataTypes::Gear6 ? key : DataTypes::None;
-}
-
 void ShowGrade(DragFeedback grade) {
     UIDragRpmIndicator::instance->SetShiftUpFeedback(grade);
     UIDragRpmIndicator::instance->textFeedback->DisableInstantFeedback();
@@ -75,6 +70,15 @@ void PlayerCarMovement::SceneLoaded(Scenes scene) {
     StopRevving();
     canInput = rollingIn = false;
     evaluateTime = 0;
+}
+
+DataTypes PlayerCarMovement::GetGear(int gearID) {
+    const auto key = static_cast<DataTypes>(static_cast<int>(DataTypes::Gear1) + gearID);
+    return key >= DataTypes::Gear1 && key <= DataTypes::Gear6 ? key : DataTypes::None;
+}
+
+int PlayerCarMovement::GetRandomBetween(float min, float max) {
+    return Random::Range(static_cast<int>(min), static_cast<int>(max));
 }
 
 float PlayerCarMovement::GetPlayerRpmRatio() const {
@@ -212,7 +216,7 @@ void PlayerCarMovement::ShiftUp(int gearId) {
 
     const RpmWindow window = GearProperties::Instance()->GetShiftBoundsByGearID(gearId - 1).Window();
     const DragFeedback grade = ShownGrade(engineRPM, window);
-    if (grade != DragFeedback::NONE) AnalyticsDataContainer::ValueChanged(AnalyticsKey(gearId), AnalyticsScore(grade));
+    if (grade != DragFeedback::NONE) AnalyticsDataContainer::ValueChanged(GetGear(gearId), AnalyticsScore(grade));
     ShowGrade(grade);
 
     EventManager::instance->ShiftUp();

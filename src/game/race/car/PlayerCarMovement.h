@@ -4,6 +4,7 @@
 
 namespace tarnline {
 
+enum class DataTypes;
 struct InputEventArgs;
 
 /// The player's car in the drag race: it rolls to the line, revs while the screen is held and shifts on a tap.
@@ -16,6 +17,11 @@ public:
     void StartStopCarRoutine(float time) override;
     void ShiftUp(int gearId) override;
     void ShiftDown(int) override {}
+
+    /// Where the grade of a shift into that gear is reported. `None` for a gear that has no key.
+    static DataTypes GetGear(int gearID);
+    /// A whole number, and never `max`.
+    static int GetRandomBetween(float min, float max);
 
     bool GetShiftUpAvailable() const { return shiftUpAvailable; }
     float GetPlayerRpmRatio() const;

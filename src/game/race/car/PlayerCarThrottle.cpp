@@ -92,7 +92,7 @@ Routine PlayerCarMovement::AutoRevRoutine() {
 void PlayerCarMovement::AutoIdlRpm(bool status) {
     const RpmWindow window = GearProperties::Instance()->LaunchWindow();
     const float lowest = status ? window.max - swingMargin : window.min;
-    const int target = Random::Range(static_cast<int>(lowest), static_cast<int>(lowest + swingMargin));
+    const int target = GetRandomBetween(lowest, lowest + swingMargin);
     autoTween = Rev(static_cast<float>(target), status ? swingUpSeconds : swingDownSeconds);
     autoTween.OnComplete(this, [this, status] { AutoIdlRpm(!status); });
 }

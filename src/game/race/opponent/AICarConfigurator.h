@@ -12,6 +12,8 @@ public:
     void Init(std::string_view path);
     /// Reads the present look back, for authoring.
     CarProp GetCarProps() const;
+    /// The opponent cannot be repainted, so the colour that it answers with is none: -1.
+    static int ChangeColors(int /*color*/) { return -1; }
 
 private:
     Handle<MeshRenderer> Chasis, FL, FR, RL, RR;

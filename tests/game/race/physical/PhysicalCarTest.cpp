@@ -1,5 +1,9 @@
-#include "game/core/events/EventManager.h"
+#include "engine/scene/Instantiate.h"
+#include "game/race/RaceTest.h"
 #include "game/race/opponent/AICarController.h"
+#include "game/race/physical/DragCarController.h"
+#include "game/race/physical/Lifter.h"
+#include "game/race/stick/Gear.h"
 #include "support/EngineTest.h"
 
 namespace tarnline {
@@ -60,6 +64,29 @@ TEST_F(PhysicalCarTest, AnAutomaticCarRollsUpShiftsToTheTopAndRunsOut) {
     StepSeconds(3.1);
     EXPECT_NEAR(published, 15, 0.01);
     EXPECT_NEAR(car->GetSpeed(), 0, 0.01);
+}
+
+TEST_F(PhysicalCarTest, TheFrontLiftsInTheTwoLowGearsAndTheBodyNodsOnlyOnceItIsDown) {
+    OpenScene(R"(
+- name: Front
+  components:
+    Lifter: {liftTransform: ., liftAngles: [[20, 0, 0], [10, 0, 0]], liftPositions: [[0, 0.6, 0], [0, 0.3, 0]]})");
+    const auto lifter = Named<Lifter>("Front");
+    const Transform& front = *lifter->transform;
+    EXPECT_FALSE(lifter->CanShift());
+    for (const auto& [gear, angle, height] : {std::tuple{1, 20, 0.6}, {2, 10, 0.3}}) {
+        lifter->Lift(gear);
+        StepSeconds(2);
+        EXPECT_NEAR(front.LocalEulerAngles().x, angle, 0.5);
+        EXPECT_NEAR(front.LocalPosition().y, height, 0.02);
+        EXPECT_FALSE(lifter->CanShift());
+    }
+
+    lifter->Lift(3);
+    EXPECT_FALSE(lifter->CanShift());
+    StepSeconds(1.1);
+    EXPECT_TRUE(lifter->CanShift());
+    EXPECT_FLOAT_EQ(front.LocalPosition().y, -0.2f);
 }
 
 }  // namespace
