@@ -1,7 +1,6 @@
 #include "game/core/boot/AssetBundleManager.h"
 
 #include "engine/assets/Bundle.h"
-#include "game/core/util/Logger.h"
 
 namespace tarnline {
 namespace {
@@ -72,7 +71,7 @@ Handle<GameObject> AssetBundleManager::Lookup(const Bundle& bundle, const std::s
     const Handle<GameObject> found = bundle ? bundle->Load(path) : nullptr;
     if (!found) {
         const char* problem = bundle ? "has no" : "is not open, so there is no";
-        Logger::Error(this, fmt::format(R"(The bundle "{}" {} "{}")", bundleName, problem, path));
+        Log::Error(fmt::format(R"(The bundle "{}" {} "{}")", bundleName, problem, path));
     }
     return found;
 }
