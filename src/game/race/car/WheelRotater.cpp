@@ -16,16 +16,22 @@ void WheelRotater::RotateUpdate(float speed) {
 }
 
 void WheelRotater::SkidUpdateRear(float speed) {
-    for (const auto& wheel : {RR, RL}) wheel->Rotate(WithAxis({}, rotateAxis, speed));
+    for (const auto& wheel : {RR, RL}) {
+        if (wheel) wheel->Rotate(WithAxis({}, rotateAxis, speed));
+    }
 }
 
 void WheelRotater::SkidUpdateFront(float speed) {
-    for (const auto& wheel : {FR, FL}) wheel->Rotate(WithAxis({}, rotateAxis, speed));
+    for (const auto& wheel : {FR, FL}) {
+        if (wheel) wheel->Rotate(WithAxis({}, rotateAxis, speed));
+    }
 }
 
 void WheelRotater::RotateForward(float time, Ease) {
     constexpr float turns = 3;
-    for (const auto& wheel : {FR, FL, RR, RL}) RotateWheel(wheel, time / turns, Ease::Linear);
+    for (const auto& wheel : {FR, FL, RR, RL}) {
+        if (wheel) RotateWheel(wheel, time / turns, Ease::Linear);
+    }
     Invoke(&WheelRotater::StopInvoker, time);
 }
 

@@ -5,7 +5,7 @@
 
 namespace tarnline {
 
-/// Spins a car's four wheels.
+/// Spins a car's four wheels. A motorcycle leaves one of each pair empty.
 class WheelRotater : public Component {
 public:
     void Describe(Fields& fields) override;
