@@ -1,4 +1,5 @@
 #include "game/race/RaceTest.h"
+#include "game/economy/leagues/LeagueManager.h"
 #include "game/race/car/GearProperties.h"
 #include "game/race/flow/DragLevelManager.h"
 #include "game/race/opponent/AICarSettings.h"
@@ -27,6 +28,8 @@ protected:
     void ExpectRace(int lead, std::string_view badge, Skill skill, bool won) {
         SCOPED_TRACE(fmt::format("{} levels ahead, {}", lead, EnumName(skill)));
         OpenGarage();
+        // The game never starts in an event league, which is entered from the map.
+        if (GetParam().leagueId >= firstEventLeagueId) Play(fmt::format("enter-league {}", GetParam().leagueId));
         SetPower(RaceDifficultyController::GetCarDifficulty() + lead);
         Play(fmt::format("expect difficulty is {}", badge));
         GoToTheTrack();
@@ -52,7 +55,8 @@ TEST_P(RaceBalanceTest, TheAutomaticVariantWinsWhatIsChallengingAndLosesWhatIsIm
 // An early race, the last of the list, and one past its end.
 INSTANTIATE_TEST_SUITE_P(Leagues, RaceBalanceTest,
                          testing::Values(Race{0, "BRONZE", 1}, Race{0, "BRONZE", 5}, Race{0, "BRONZE", 7},
-                                         Race{1, "SILVER", 1}, Race{1, "SILVER", 6}, Race{1, "SILVER", 7}),
+                                         Race{1, "SILVER", 1}, Race{1, "SILVER", 6}, Race{1, "SILVER", 7},
+                                         Race{101, "MOTOR", 1}, Race{101, "MOTOR", 5}, Race{101, "MOTOR", 7}),
                          [](const auto& test) { return test.param.league + std::to_string(test.param.level); });
 
 TEST_F(RaceTest, EvenAPoorDriverWithNoUpgradesWinsTheTutorial) {

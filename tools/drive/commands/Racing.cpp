@@ -57,6 +57,11 @@ const NamedValue distance("distance", Of<PlayerCarMovement>(XOf));
 const NamedValue lead("lead", Of<AICarMovement>([](const DragCarMovement& opponent) {
                           return XOf(*FindObjectOfType<PlayerCarMovement>()) - XOf(opponent);
                       }));
+/// Degrees between the motorcycle's frame, which lifts about the rear axle, and the road; 0 for a car.
+const NamedValue wheelie("wheelie", Of<PlayerCarMovement>([](const DragCarMovement& car) {
+                             const auto frame = car.transform->Find("Skeleton/Frame");
+                             return frame ? engine::AngleBetween(frame->Forward(), car.transform->Forward()) : 0.0f;
+                         }));
 const NamedValue raceTime("race-time", Of<PlayerCarMovement>(TimeOf));
 const NamedValue opponentTime("opponent-time", Of<AICarMovement>(TimeOf));
 
