@@ -1,5 +1,5 @@
-#include "game/race/RaceTest.h"
 #include "game/economy/leagues/LeagueManager.h"
+#include "game/race/RaceTest.h"
 #include "game/race/car/GearProperties.h"
 #include "game/race/flow/DragLevelManager.h"
 #include "game/race/opponent/AICarSettings.h"

@@ -59,15 +59,16 @@ TEST_F(MotorcycleTest, TheFrontRisesInThreeSurgesHangsAndComesDown) {
 
     EventManager::DragStarted();
     EXPECT_EQ(State(), "acc");
-    // Seconds after "GO!", and the pitch by then.
+    // Seconds after "GO!", and the pitch by then. Those inside a movement tell its easing: out-sine, linear, out-quad.
     const struct {
         double at;
         float pitch;
         std::string_view state;
     } moments[] = {
-        {0.3, 0, "acc"},       {0.77, 24, "acc"},        {0.93, 24, "acc"},    {1.3, 18, "acc"},
-        {1.46, 18, "acc"},     {2.05, 29.9, "acc"},      {2.1, 30, "InSpeed"}, {4.06, 30, "InSpeed"},
-        {4.7, 0.1, "InSpeed"}, {4.76, 0, "InSpeedCont"},
+        {0.3, 0, "acc"},          {0.55, 18.38, "acc"},  {0.77, 24, "acc"},      {0.93, 24, "acc"},
+        {1.1, 21.27, "acc"},      {1.3, 18, "acc"},      {1.46, 18, "acc"},      {2.05, 29.9, "acc"},
+        {2.1, 30, "InSpeed"},     {4.06, 30, "InSpeed"}, {4.4, 7.96, "InSpeed"}, {4.7, 0.1, "InSpeed"},
+        {4.76, 0, "InSpeedCont"},
     };
     double now = 0;
     for (const auto& moment : moments) {
