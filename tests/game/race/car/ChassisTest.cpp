@@ -51,5 +51,20 @@ TEST_F(ChassisTest, WheelsSkidByAxleAndATimedRollStops) {
     EXPECT_FALSE(tween::IsTweening(wheels->FR));
 }
 
+TEST_F(ChassisTest, AMotorcycleSpinsItsOneWheelAnAxle) {
+    OpenScene(R"(
+- {name: Bike, components: {WheelRotater: {FR: ./Front, RR: ./Rear}}, children: [{name: Front}, {name: Rear}]})");
+    const auto wheels = Named<WheelRotater>("Bike");
+    wheels->RotateUpdate(10);
+    wheels->SkidUpdateRear(30);
+    EXPECT_NEAR(Angle("Front", Axis::X), 10, 0.01);
+    EXPECT_NEAR(Angle("Rear", Axis::X), 40, 0.01);
+
+    wheels->RotateForward(3);
+    StepSeconds(3.1);
+    EXPECT_FALSE(tween::IsTweening(wheels->FR));
+    EXPECT_FALSE(tween::IsTweening(wheels->RR));
+}
+
 }  // namespace
 }  // namespace tarnline
