@@ -58,8 +58,13 @@ const NamedValue worn("worn", [](Words& words) -> Reading {
 });
 
 const NamedValue fitted("fitted", [](Words& words) -> Reading {
-    return [path = "Skeleton/Chassis/Parts/" + words.Text("a part's name")](Driver&) -> Value {
-        return LeagueManager::instance->currentCar->transform->Find(path)->gameObject->IsActiveSelf();
+    return [part = words.Text("a part's name")](Driver&) -> Value {
+        const auto car = LeagueManager::instance->currentCar->transform;
+        // A motorcycle's chassis sits in the frame that lifts for a wheelie.
+        auto found = car->Find("Skeleton/Chassis/Parts/" + part);
+        if (!found) found = car->Find("Skeleton/Frame/Chassis/Parts/" + part);
+        if (!found) throw Failure("the car has no part " + part);
+        return found->gameObject->IsActiveSelf();
     };
 });
 
