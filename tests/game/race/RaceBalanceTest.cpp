@@ -1,4 +1,4 @@
-#include "game/economy/leagues/LeagueManager.h"
+#include "game/economy/leagues/LeagueSettings.h"
 #include "game/race/RaceTest.h"
 #include "game/race/car/GearProperties.h"
 #include "game/race/flow/DragLevelManager.h"

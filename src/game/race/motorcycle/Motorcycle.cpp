@@ -21,6 +21,7 @@ constexpr float leftTurnTo = 89;
 /// How far the bar turns to play the whole of a turn's state.
 constexpr float fullTurnDegrees = 40;
 
+// Fractions of the roll range: where each turn's lean begins, and how much further it goes as the bar turns on.
 constexpr float rightTurnRoll = 0.5f;
 constexpr float rightTurnRollSpan = 0.1f;
 constexpr float leftTurnRoll = 0.4f;
