@@ -71,6 +71,8 @@ TEST_F(JourneyTest, AStepThatDoesNotHoldFailsAndSaysWhy) {
         {"wait until visible Reward within 2", "after 2 s"},
         {"sabotage\nwait 1", "a spanner in the works"},
         {"open nowhere", "nowhere.yaml"},
+        {"scenery NightCity", "scenery needs the garage or the race"},
+        {"sheet all nowhere", "there is no picture nowhere.png"},
     };
     for (const auto& [script, complaint] : cases) {
         EXPECT_THAT(Play(std::string("open showroom/kit\n") + script), HasSubstr(complaint));
