@@ -3,6 +3,7 @@
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Files.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Instantiate.h"
 #include "support/EngineTest.h"
@@ -45,6 +46,34 @@ TEST_F(EnvironmentsTest, EveryGarageKeepsToItsShareOfTheBudget) {
         EXPECT_LE(seen.triangles, 14'000);
         // The workshop's bench and its rollers move, and so are drawn apart.
         EXPECT_LE(seen.drawCalls, GameObject::Find("Bench") ? 11 : 4);
+    });
+}
+
+TEST_F(EnvironmentsTest, EveryGarageShowsItsBillboardBetweenTheTopBarAndTheRightColumn) {
+    // The garage's view as scenes/DRIFT.yaml's GarageView gives it, on a tall phone. Above the league bar's lower edge
+    // and right of the place buttons' column, the interface hides the world.
+    constexpr Vec3 viewPosition{0, 27.5, -24.8};
+    constexpr Vec3 viewOffset{0, -4.1, 0};
+    constexpr float leagueBarBottom = 1 - 0.14f;
+    constexpr float rightColumnLeft = 0.82f;
+    // The billboard's face is 5 by 2.8, centred on the node.
+    constexpr Vec3 faceCorners[] = {{-2.5f, 1.4f, 0}, {2.5f, 1.4f, 0}, {-2.5f, -1.4f, 0}, {2.5f, -1.4f, 0}};
+
+    ForEach("driftenvironments", "[48, 0, 0]", [&] {
+        const Handle<GameObject> eye = Named("Eye");
+        eye->GetComponent<Camera>()->fieldOfView = 45;
+        eye->transform->SetPosition(viewPosition + eye->transform->TransformDirection(viewOffset));
+        Step();
+
+        const Handle<GameObject> place = GameObject::Find("AdvertPlace");
+        ASSERT_TRUE(place);
+        const Vec2 screen = Screen::Size();
+        for (const Vec3 corner : faceCorners) {
+            const Vec3 seen = eye->GetComponent<Camera>()->WorldToScreenPoint(place->transform->TransformPoint(corner));
+            EXPECT_GT(seen.z, 0);
+            EXPECT_THAT(seen.x, testing::AllOf(testing::Gt(0), testing::Lt(screen.x * rightColumnLeft)));
+            EXPECT_THAT(seen.y, testing::AllOf(testing::Gt(0), testing::Lt(screen.y * leagueBarBottom)));
+        }
     });
 }
 
