@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/Canvas.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -49,16 +50,20 @@ TEST_F(EnvironmentsTest, EveryGarageKeepsToItsShareOfTheBudget) {
     });
 }
 
-TEST_F(EnvironmentsTest, EveryGarageShowsItsBillboardBetweenTheTopBarAndTheRightColumn) {
-    // The garage's view as scenes/DRIFT.yaml's GarageView gives it, on a tall phone. Above the league bar's lower edge
-    // and right of the place buttons' column, the interface hides the world.
+TEST_F(EnvironmentsTest, EveryGarageShowsItsBillboardBetweenThePanels) {
+    // The garage's view as scenes/DRIFT.yaml's GarageView gives it, on a tall phone.
     constexpr Vec3 viewPosition{0, 27.5, -24.8};
     constexpr Vec3 viewOffset{0, -4.1, 0};
-    constexpr float leagueBarBottom = 1 - 0.14f;
-    constexpr float rightColumnLeft = 0.82f;
+    // In units of the interface, from screens/garage.yaml: nothing shows above the league bar's slot, which ends 260
+    // below the top, or behind the columns of buttons, which take 132 at each side.
+    constexpr float barBottom = 260;
+    constexpr float columnWidth = 132;
     // The billboard's face is 5 by 2.8, centred on the node.
     constexpr Vec3 faceCorners[] = {{-2.5f, 1.4f, 0}, {2.5f, 1.4f, 0}, {-2.5f, -1.4f, 0}, {2.5f, -1.4f, 0}};
 
+    const Vec2 screen = Screen::Size();
+    const float pixelsPerUnit =
+        screen.x / GameObject::Create("Interface")->AddComponent<CanvasScaler>()->WidthOn(screen);
     ForEach("driftenvironments", "[48, 0, 0]", [&] {
         const Handle<GameObject> eye = Named("Eye");
         eye->GetComponent<Camera>()->fieldOfView = 45;
@@ -67,12 +72,12 @@ TEST_F(EnvironmentsTest, EveryGarageShowsItsBillboardBetweenTheTopBarAndTheRight
 
         const Handle<GameObject> place = GameObject::Find("AdvertPlace");
         ASSERT_TRUE(place);
-        const Vec2 screen = Screen::Size();
         for (const Vec3 corner : faceCorners) {
             const Vec3 seen = eye->GetComponent<Camera>()->WorldToScreenPoint(place->transform->TransformPoint(corner));
             EXPECT_GT(seen.z, 0);
-            EXPECT_THAT(seen.x, testing::AllOf(testing::Gt(0), testing::Lt(screen.x * rightColumnLeft)));
-            EXPECT_THAT(seen.y, testing::AllOf(testing::Gt(0), testing::Lt(screen.y * leagueBarBottom)));
+            EXPECT_THAT(seen.x, testing::AllOf(testing::Gt(columnWidth * pixelsPerUnit),
+                                               testing::Lt(screen.x - columnWidth * pixelsPerUnit)));
+            EXPECT_THAT(seen.y, testing::AllOf(testing::Gt(0), testing::Lt(screen.y - barBottom * pixelsPerUnit)));
         }
     });
 }
