@@ -45,42 +45,46 @@ Bitmap Resample(const Bitmap& picture, IVec2 size) {
 
 }  // namespace
 
-Bitmap Tile(const std::vector<Bitmap>& pictures, const SheetLayout& layout) {
-    if (pictures.empty()) throw std::invalid_argument("a sheet needs at least one picture");
+Bitmap Tile(const std::vector<std::vector<Bitmap>>& groups, const SheetLayout& layout) {
     if (layout.columns < 1 || layout.tileWidth < 1 || layout.gutter < 0) {
         throw std::invalid_argument("a sheet needs a column and a tile of a pixel at least");
     }
 
-    std::vector<Bitmap> tiles;
-    for (const Bitmap& picture : pictures) {
-        if (picture.size.x < 1 || picture.size.y < 1) throw std::invalid_argument("a picture on a sheet is empty");
-        const int height = std::max(
-            1, static_cast<int>(std::lround(static_cast<double>(picture.size.y) * layout.tileWidth / picture.size.x)));
-        tiles.push_back(Resample(picture, {layout.tileWidth, height}));
+    std::vector<std::vector<Bitmap>> rows;
+    for (const std::vector<Bitmap>& group : groups) {
+        for (size_t i = 0; i < group.size(); ++i) {
+            const Bitmap& picture = group[i];
+            if (picture.size.x < 1 || picture.size.y < 1) throw std::invalid_argument("a picture on a sheet is empty");
+            if (i % layout.columns == 0) rows.emplace_back();
+            const int height = std::max(1, static_cast<int>(std::lround(static_cast<double>(picture.size.y) *
+                                                                        layout.tileWidth / picture.size.x)));
+            rows.back().push_back(Resample(picture, {layout.tileWidth, height}));
+        }
     }
+    if (rows.empty()) throw std::invalid_argument("a sheet needs at least one picture");
 
-    const int columns = std::min(layout.columns, static_cast<int>(tiles.size()));
-    std::vector<int> rowHeights;
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        if (i % columns == 0) rowHeights.push_back(0);
-        rowHeights.back() = std::max(rowHeights.back(), tiles[i].size.y);
-    }
-
+    size_t columns = 0;
     int height = layout.gutter;
-    for (const int row : rowHeights) height += row + layout.gutter;
-    const IVec2 size{layout.gutter + columns * (layout.tileWidth + layout.gutter), height};
+    for (const std::vector<Bitmap>& row : rows) {
+        columns = std::max(columns, row.size());
+        height += std::ranges::max(row, {}, [](const Bitmap& tile) { return tile.size.y; }).size.y + layout.gutter;
+    }
+    const IVec2 size{layout.gutter + static_cast<int>(columns) * (layout.tileWidth + layout.gutter), height};
     Bitmap sheet{size, std::vector<Color32>(static_cast<size_t>(size.x) * size.y, layout.background)};
 
     int top = layout.gutter;
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        const size_t row = i / columns;
-        if (i > 0 && i % columns == 0) top += rowHeights[row - 1] + layout.gutter;
-        const int left = layout.gutter + static_cast<int>(i % columns) * (layout.tileWidth + layout.gutter);
-        const Bitmap& tile = tiles[i];
-        for (int y = 0; y < tile.size.y; ++y) {
-            std::copy_n(tile.pixels.begin() + static_cast<ptrdiff_t>(y) * tile.size.x, tile.size.x,
-                        sheet.pixels.begin() + static_cast<ptrdiff_t>(top + y) * size.x + left);
+    for (const std::vector<Bitmap>& row : rows) {
+        int left = layout.gutter;
+        int rowHeight = 0;
+        for (const Bitmap& tile : row) {
+            for (int y = 0; y < tile.size.y; ++y) {
+                std::copy_n(tile.pixels.begin() + static_cast<ptrdiff_t>(y) * tile.size.x, tile.size.x,
+                            sheet.pixels.begin() + static_cast<ptrdiff_t>(top + y) * size.x + left);
+            }
+            left += layout.tileWidth + layout.gutter;
+            rowHeight = std::max(rowHeight, tile.size.y);
         }
+        top += rowHeight + layout.gutter;
     }
     return sheet;
 }

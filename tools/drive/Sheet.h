@@ -16,8 +16,9 @@ struct SheetLayout {
     engine::Color32 background = {17, 24, 48, 255};
 };
 
-/// The pictures in rows from the top left, each row as tall as its tallest picture. A picture is resampled by the
-/// average of the pixels that each new one covers, so that thin lines survive the shrinking.
-engine::Bitmap Tile(const std::vector<engine::Bitmap>& pictures, const SheetLayout& layout);
+/// Each group of pictures in rows from the top left, a group starting on a row of its own; a row is as tall as its
+/// tallest picture. A picture is resampled by the average of the pixels that each new one covers, so that thin lines
+/// survive the shrinking.
+engine::Bitmap Tile(const std::vector<std::vector<engine::Bitmap>>& groups, const SheetLayout& layout);
 
 }  // namespace tarnline::drive

@@ -2,6 +2,7 @@
 
 #include "drive/Sheet.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -27,14 +28,27 @@ const Command sheet("sheet", [](Words& words) -> Action {
     if (words.Take("width")) layout.tileWidth = static_cast<int>(words.Number("the width of a picture, in pixels"));
     if (layout.columns < 1 || layout.tileWidth < 1)
         words.Fail("a sheet needs a column and a width of a pixel at least");
-    std::vector<std::string> pictures;
-    while (!words.AtEnd()) pictures.push_back(words.Text("a picture's name"));
-    if (pictures.empty()) words.FailExpecting("the names of the pictures to lay out");
+    // A slash starts a new row.
+    std::vector<std::vector<std::string>> groups{{}};
+    while (!words.AtEnd()) {
+        if (words.Take("/")) {
+            groups.emplace_back();
+        } else {
+            groups.back().push_back(words.Text("a picture's name"));
+        }
+    }
+    if (std::ranges::all_of(groups, &std::vector<std::string>::empty)) {
+        words.FailExpecting("the names of the pictures to lay out");
+    }
 
-    return [=](Driver& driver) {
-        std::vector<engine::Bitmap> read;
-        for (const std::string& picture : pictures)
-            read.push_back(ReadPicture(driver.OutputFolder() / (picture + ".png")));
+    return [name, layout, groups](Driver& driver) {
+        std::vector<std::vector<engine::Bitmap>> read;
+        for (const std::vector<std::string>& group : groups) {
+            std::vector<engine::Bitmap>& row = read.emplace_back();
+            for (const std::string& picture : group) {
+                row.push_back(ReadPicture(driver.OutputFolder() / (picture + ".png")));
+            }
+        }
         const std::filesystem::path file = driver.OutputFolder() / (name + ".png");
         Tile(read, layout).SavePng(file);
         fmt::print("picture: {}\n", file.string());
