@@ -1,6 +1,7 @@
 #include "drive/Sheet.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace tarnline::drive {
