@@ -52,11 +52,24 @@ TEST_P(RaceBalanceTest, TheAutomaticVariantWinsWhatIsChallengingAndLosesWhatIsIm
     ExpectRace(-5, "IMPOSSIBLE", Skill::Green, false);
 }
 
-// An early race, the last of the list, and one past its end.
-INSTANTIATE_TEST_SUITE_P(Leagues, RaceBalanceTest,
-                         testing::Values(Race{0, "BRONZE", 1}, Race{0, "BRONZE", 5}, Race{0, "BRONZE", 7},
-                                         Race{1, "SILVER", 1}, Race{1, "SILVER", 6}, Race{1, "SILVER", 7},
-                                         Race{101, "MOTOR", 1}, Race{101, "MOTOR", 5}, Race{101, "MOTOR", 7}),
+/// An early race, the last of the list, and one past its end, in every league of the ladder and in the motorcycle's.
+std::vector<Race> Races() {
+    struct League {
+        std::string name;
+        int lastRace;
+    };
+    const League ladder[] = {{"BRONZE", 5},     {"SILVER", 6},  {"GOLD", 7},   {"DIAMOND", 8}, {"MASTER", 8},
+                             {"CHAMPIONS", 10}, {"LEGEND", 11}, {"PRIME", 11}, {"ELITE", 14},  {"DIVINE", 16}};
+    std::vector<Race> races;
+    for (int id = 0; id < std::ssize(ladder); ++id) {
+        for (const int level : {1, ladder[id].lastRace, ladder[id].lastRace + 1})
+            races.push_back({id, ladder[id].name, level});
+    }
+    for (const int level : {1, 5, 7}) races.push_back({101, "MOTOR", level});
+    return races;
+}
+
+INSTANTIATE_TEST_SUITE_P(Leagues, RaceBalanceTest, testing::ValuesIn(Races()),
                          [](const auto& test) { return test.param.league + std::to_string(test.param.level); });
 
 TEST_F(RaceTest, EvenAPoorDriverWithNoUpgradesWinsTheTutorial) {

@@ -100,7 +100,8 @@ TEST_F(GarageScreen, CustomizationClearsItsBadgeAndStaysInFrontAfterAnotherScree
 }
 
 TEST_F(GarageScreen, AnUpgradeForAnAdvertCostsNoMoney) {
-    EventManager::instance->AddCoin(93, false);
+    // Four levels of stamina, 38 + 41.8 + 45.98 + 50.58, and not enough left for power.
+    EventManager::instance->AddCoin(177, false);
     Play("repeat 4 tap StaminaCard\nexpect stamina-level is 5\nremember money as left");
     Play("expect disabled PowerCard\nexpect visible StaminaCard/Advert");
     EventManager::instance->AddTicket(1);
