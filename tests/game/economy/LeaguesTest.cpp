@@ -1,6 +1,10 @@
 #include "EconomyTest.h"
 #include "game/economy/income/MoneyTextTop.h"
+#include "game/economy/tunings/QuestSettings.h"
+#include "game/economy/tunings/QuestStateSaver.h"
+#include "game/garage/customization/CustomizationManager.h"
 #include "game/race/car/CarConfigurator.h"
+#include "game/rewards/shop/IAPProductController.h"
 #include "game/services/config/GeneralSettings.h"
 
 namespace tarnline {
@@ -78,6 +82,43 @@ TEST_F(LeagueLadder, WithNoTracksListedTheEnvironmentIsStillAnnounced) {
     EXPECT_EQ(*announced, 1);
     EXPECT_FALSE(Ladder().currentDragEnv);
     Play("expect logged dragEnvironmentPaths");
+}
+
+// Stored keys are built from the names and ids, and several tables are read by id, so a gap, a twin or a missing row
+// mixes up or loses a player's progress.
+TEST_F(LeagueLadder, TheTenMainLeaguesFollowOneAnotherEachWithItsOwnCarAndGarage) {
+    Boot();
+    std::set<std::string> names, cars, garages, tuningKeys;
+    Handle<LeagueSettings> previous;
+    int id = 0;
+    for (Handle<LeagueSettings> league = Ladder().allLeagues.front(); league; league = league->nextLeague, ++id) {
+        SCOPED_TRACE(league->LeagueName);
+        EXPECT_EQ(league->LeagueID, id);
+        EXPECT_EQ(league->previousLeague, previous);
+        EXPECT_EQ(Ladder().FindLeague(id), league);
+        EXPECT_TRUE(names.insert(league->LeagueName).second);
+        EXPECT_TRUE(std::ranges::none_of(league->LeagueName, [](char c) { return std::islower(c); }));
+        EXPECT_TRUE(cars.insert(league->LeagueCarPath()).second);
+        EXPECT_TRUE(garages.insert(league->LeagueDriftEnvironmentPath).second);
+        EXPECT_TRUE(league->GetCar());
+        EXPECT_TRUE(league->GetDriftEnvironment());
+        EXPECT_TRUE(league->LeagueUpgradeSettingsA && league->LeagueRaceFunnelA);
+        ASSERT_TRUE(league->QuestSettings());
+        EXPECT_GE(league->QuestSettings()->InitialQuests.size(), 6u);
+
+        EXPECT_TRUE(tuningKeys.insert(QuestStateSaver::Instance->GetSubjectKeyByLeagueId(id)).second);
+        // The tabs are looked up by the stored id alone.
+        LeagueManager::SetCurrentLeagueID(id);
+        EXPECT_EQ(CustomizationManager::Instance->GetCurrentLeagueCustomizationConnection().tabs.size(), 8u);
+        if (previous) {
+            EXPECT_GT(IAPProductController::Instance()->GetCashByLeagueID(id),
+                      IAPProductController::Instance()->GetCashByLeagueID(id - 1));
+        }
+        previous = league;
+    }
+    EXPECT_EQ(id, 10);
+    EXPECT_FALSE(tuningKeys.contains(""));
+    EXPECT_EQ(Bronze().LeagueNameForAnalytics, "bronze");
 }
 
 // The income label leaves the car when a swap starts and gets back on when it ends, so a late end would destroy it.
