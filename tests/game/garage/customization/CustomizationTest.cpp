@@ -12,6 +12,7 @@
 #include "game/garage/customization/car/WheelController.h"
 #include "game/garage/customization/catalogues/Catalogues.h"
 #include "game/garage/customization/menu/CustomizationButton.h"
+#include "game/garage/customization/stage/CustomizationEnviromentController.h"
 #include "game/rewards/offers/OfferControllerAB.h"
 #include "support/GameTest.h"
 
@@ -76,6 +77,26 @@ TEST_F(Customization, EveryLeagueWithTuningsHasAllTabsAndItsOwnDefaults) {
             EXPECT_TRUE(league->QuestSettings()->GetQuest(tab->ConnectedQuestID));
             EXPECT_EQ(Catalogue::Of(kind)->CurrentItem(), Catalogue::Of(kind)->GetLatestItem(league->LeagueID));
         }
+    }
+}
+
+// One league's car is placed by one of its children, so a car whose children are reordered would stand off its floor.
+TEST_F(Customization, InEveryLeagueTheStudioFloorLiesUnderTheMiddleOfTheWheels) {
+    for (const auto& league : LeagueManager::instance->allLeagues) {
+        if (league->LeagueID >= firstEventLeagueId) continue;
+        SCOPED_TRACE(league->LeagueName);
+        league->SetIsLeagueAvailable(true);
+        MoveToLeague(league->LeagueID);
+        Vec3 middle{0};
+        const auto wheels = LeagueManager::instance->currentCar->GetComponentsInChildren<WheelHolder>();
+        ASSERT_EQ(wheels.size(), 4u);
+        for (const auto& wheel : wheels) middle += wheel->transform->Position() / 4.0f;
+
+        CustomizationEnviromentController::Instance->SetEnviromentActivity(true);
+        const Vec3 floor = GameObject::Find("Studio")->transform->Position();
+        EXPECT_NEAR(floor.x, middle.x, 0.3f);
+        EXPECT_NEAR(floor.z, middle.z, 0.3f);
+        CustomizationEnviromentController::Instance->SetEnviromentActivity(false);
     }
 }
 
