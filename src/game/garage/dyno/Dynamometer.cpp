@@ -95,11 +95,13 @@ void Dynamometer::ApplyStaminaUpgrade() {
 }
 
 void Dynamometer::DynoStarted() {
+    held = true;
     if (!_dynamoStaminaRoutine.IsRunning()) _dynamoStaminaRoutine = StartCoroutine(DynamoStamina());
     _dynamoRegenerationRoutine.Stop();
 }
 
 void Dynamometer::DynoStopped() {
+    held = false;
     _dynamoStaminaRoutine.Stop();
     if (!_dynamoRegenerationRoutine.IsRunning()) RestartRegeneration();
 }

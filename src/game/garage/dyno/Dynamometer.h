@@ -15,6 +15,8 @@ public:
     void Describe(Fields& fields) override { fields("dynamo", dynamo); }
 
     float RollerSpeed() const { return _dynamo->Speed; }
+    /// From a press to its release, forced or not.
+    bool Spinning() const { return held; }
 
     /// The speed that the rollers run up to. 0 until the bench has started.
     float carSpeed = 0;
@@ -54,6 +56,7 @@ private:
     RoutineHandle _dynamoStaminaRoutine;
     RoutineHandle _dynamoRegenerationRoutine;
 
+    bool held = false;
     bool _staminaRewarded = false;
     bool _speedRewarded = false;
     bool _isF1Activated = false;

@@ -17,7 +17,8 @@ namespace {
 
 constexpr float defaultPitch = -25;
 constexpr float defaultYaw = -44.975f;
-constexpr int openPriority = 2;
+// Above each of the garage's own views: the pad's at 1 and the dyno bench's at 2.
+constexpr int openPriority = 3;
 constexpr float orbitSeconds = 0.2f;
 constexpr float returnDegreesPerSecond = 360;
 /// By then the garage's own camera has taken over.
