@@ -15,10 +15,10 @@ TEST_F(TrackLookTest, OnlyAListedLookOrLeagueChangesAnything) {
   components:
     Light: {intensity: 0.5}
     Atmosphere: {fogEnd: 100}
-    DragLightSettings: {light: ., intensity: [0.2, 0.3]}
+    DragLightSettings: {light: ., intensity: [0.2, 0.3], eventIntensity: [0.7]}
     DragEnvironmentController: {environmentSettings: [{useDefault: true}, {fogEnd: 40}]})");
     for (const int id : {-1, 0, 2}) environment::EnvironmentController::SetEnvSettings(id);
-    for (const int id : {-1, 2, 100}) DragLightSettings::ApplyLightSettings(id);
+    for (const int id : {-1, 2, 99, 101}) DragLightSettings::ApplyLightSettings(id);
     EXPECT_EQ(RenderSettings::Current().fogEnd, 100);
     EXPECT_EQ(Named<Light>("Sun")->intensity, 0.5f);
 
@@ -26,6 +26,10 @@ TEST_F(TrackLookTest, OnlyAListedLookOrLeagueChangesAnything) {
     DragLightSettings::ApplyLightSettings(1);
     EXPECT_EQ(RenderSettings::Current().fogEnd, 40);
     EXPECT_EQ(Named<Light>("Sun")->intensity, 0.3f);
+
+    // The first event league has the first row of its own.
+    DragLightSettings::ApplyLightSettings(100);
+    EXPECT_EQ(Named<Light>("Sun")->intensity, 0.7f);
 }
 
 TEST_F(TrackLookTest, PropsGoThereAndBackWithoutEnd) {

@@ -1,17 +1,21 @@
 #include "game/presentation/track/DragLightSettings.h"
 
 #include "engine/render/Light.h"
+#include "game/economy/leagues/LeagueSettings.h"
 
 namespace tarnline {
 
 CONTENT_TYPE(DragLightSettings);
 
 void DragLightSettings::Describe(Fields& fields) {
-    fields("light", light)("intensity", intensity);
+    fields("light", light)("intensity", intensity)("eventIntensity", eventIntensity);
 }
 
 void DragLightSettings::Apply(int leagueId) {
-    if (leagueId >= 0 && leagueId < std::ssize(intensity)) light->intensity = intensity[static_cast<size_t>(leagueId)];
+    const bool isEvent = leagueId >= firstEventLeagueId;
+    const std::vector<float>& table = isEvent ? eventIntensity : intensity;
+    const int place = isEvent ? leagueId - firstEventLeagueId : leagueId;
+    if (place >= 0 && place < std::ssize(table)) light->intensity = table[static_cast<size_t>(place)];
 }
 
 }  // namespace tarnline

@@ -17,8 +17,10 @@ private:
     void Apply(int leagueId);
 
     Handle<Light> light;
-    /// By league id. Any other league leaves the light as it is.
+    /// By league id, and for the event leagues by id less 100, as the other per-league tables are. A league that
+    /// neither lists leaves the light as it is.
     std::vector<float> intensity;
+    std::vector<float> eventIntensity;
 };
 
 }  // namespace tarnline

@@ -17,6 +17,9 @@ private:
         });
     }
 
+    // A garage's environment is placed after both of the events above, when a league is entered from the map.
+    void Start() override { LeagueLoaded(); }
+
     void LeagueLoaded() {
         standardLight->SetEnabled(LeagueManager::instance->currentLeague->League != Leagues::Event_Dyno);
     }

@@ -1,3 +1,4 @@
+#include "engine/render/Light.h"
 #include "game/garage/drift/Rotater.h"
 #include "game/garage/dyno/Dynamometer.h"
 #include "support/GarageTest.h"
@@ -91,6 +92,16 @@ TEST_F(DynamometerTest, ACarWithNoBenchStandsStillAndTakesToTheNextOne) {
     LeagueManager::instance->EnvInvoker();
     driver.Wait(0.1);
     EXPECT_EQ(Earn(1.4), 6u);
+}
+
+TEST_F(DynamometerTest, OnlyTheDynoLeagueLightsTheWorkshopByItsLamps) {
+    const auto daylight = [] { return LeagueManager::instance->currentDriftEnv->transform->Find("Weather/Sun"); };
+    ASSERT_TRUE(daylight());
+    EXPECT_FALSE(daylight()->GetComponent<Light>()->IsEnabled());
+
+    LeagueManager::instance->currentLeague->League = Leagues::Bronze;
+    EventManager::LoadLeague();
+    EXPECT_TRUE(daylight()->GetComponent<Light>()->IsEnabled());
 }
 
 TEST_F(DynamometerTest, ARebuiltPivotLeavesTheHoldToTheBench) {
