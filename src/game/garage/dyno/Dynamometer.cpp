@@ -36,7 +36,8 @@ bool IsRunning(Handle<UIRewardedTimer> UIRewardedController::*timer) {
 CONTENT_TYPE(Dynamometer);
 
 void Dynamometer::Awake() {
-    if (!instance) instance = this;
+    // The car outlives the garage, so a bench that has gone or was switched off gives way to the next.
+    if (!instance || !instance->IsActiveAndEnabled()) instance = this;
     _dynamo.emplace(*this, dynamo);
 }
 

@@ -17,15 +17,22 @@ namespace {
 constexpr Vec3 benchChassisPosition{0, 0.063f, 0};
 constexpr Vec3 benchChassisAngles{0.44f, 0, 0};
 
+/// The bench, unless it is gone or switched off.
+Handle<Dynamometer> LiveBench() {
+    const auto bench = Dynamometer::instance;
+    return bench && bench->IsActiveAndEnabled() ? bench : Handle<Dynamometer>();
+}
+
 /// 0 without a bench.
 float BenchTopSpeed() {
-    return Dynamometer::instance ? Dynamometer::instance->carSpeed : 0;
+    const auto bench = LiveBench();
+    return bench ? bench->carSpeed : 0;
 }
 
 /// The rollers' share of their top speed.
 float BenchEffort() {
     const float top = BenchTopSpeed();
-    return top > 0 ? Clamp01(Dynamometer::instance->RollerSpeed() / top) : 0;
+    return top > 0 ? Clamp01(LiveBench()->RollerSpeed() / top) : 0;
 }
 
 }  // namespace
@@ -62,6 +69,8 @@ void DynoCar::OnDisable() {
 }
 
 void DynoCar::Update() {
+    // Only a bench tells the speed, each frame: the one that has gone would leave the tyres and the revs running.
+    if (!LiveBench()) _carSpeed = 0;
     const float direction = rotateDir[static_cast<int>(rotateAxis)];
     RotateCylinders(tires, _rotateVec, rotateAxis, direction * _carSpeed, Space::World);
     if (carBody) PoseBody(BenchEffort());
@@ -99,7 +108,7 @@ void DynoCar::HandleInput(const InputEventArgs& input) {
 
 Routine DynoCar::CollectMoney(float interval) {
     co_await Seconds(moneyCollectStartInterval);
-    while (Dynamometer::instance && MoneyTextSpawner::Instance) {
+    while (LiveBench() && MoneyTextSpawner::Instance) {
         PayHalfTick(moneyLeft);
         PayHalfTick(moneyRight);
         EventManager::instance->SendHapticPulse(HapticType::Light);

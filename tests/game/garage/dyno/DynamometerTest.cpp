@@ -84,7 +84,17 @@ TEST_F(DynamometerTest, TheFormulaCarRunsAtTopSpeed) {
 }
 
 TEST_F(DynamometerTest, ACarWithNoBenchStandsStillAndTakesToTheNextOne) {
+    // The bench goes in the middle of a run-up.
+    Press();
+    driver.Wait(2);
     Destroy(LeagueManager::instance->currentDriftEnv);
+    driver.Wait(fewFrames);
+    const auto tyre = Car()->transform->Find("Wheels/RL");
+    const Quat stopped = tyre->Rotation();
+    driver.Wait(0.5);
+    EXPECT_EQ(tyre->Rotation(), stopped);
+    driver.Release();
+
     EXPECT_EQ(Earn(1), 0u);
     EXPECT_EQ(BodyAngles(), Vec3(0));
     EventManager::LoadLeague();
