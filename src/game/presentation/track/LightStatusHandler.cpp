@@ -20,8 +20,11 @@ private:
     // A garage's environment is placed after both of the events above, when a league is entered from the map.
     void Start() override { LeagueLoaded(); }
 
+    // A garage shown without a league, as in a showroom, keeps its daylight.
     void LeagueLoaded() {
-        standardLight->SetEnabled(LeagueManager::instance->currentLeague->League != Leagues::Event_Dyno);
+        const auto leagues = LeagueManager::instance;
+        if (!leagues || !leagues->currentLeague) return;
+        standardLight->SetEnabled(leagues->currentLeague->League != Leagues::Event_Dyno);
     }
 
     Handle<Light> standardLight;

@@ -9,9 +9,18 @@ public:
     void Describe(Fields& fields) override {
         fields("offers", offers)("intervalTime", intervalTime);
         fields.Check(!offers.empty(), "needs an offer");
+        fields.Check(std::ranges::all_of(offers, PaysOnTheBench),
+                     "offers only INCOME, NOS, ALLUPGRADESINONE and SPEEDTIREINCOME: the bonus screen pays nothing "
+                     "else in the dyno's league");
     }
 
 private:
+    // Power and tyre tokens never fly on the bench, and there is no item to dress the car with.
+    static bool PaysOnTheBench(RewardedType type) {
+        using enum RewardedType;
+        return type == INCOME || type == NOS || type == ALLUPGRADESINONE || type == SPEEDTIREINCOME;
+    }
+
     /// Picks by chance, as does any id but those of `IsFixedSlot`.
     static constexpr int anyOffer = 0;
     static bool IsFixedSlot(int id) { return id == 1 || id == 3; }
