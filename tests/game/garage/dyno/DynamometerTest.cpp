@@ -45,6 +45,20 @@ TEST_F(DynamometerTest, TheRollersRunUpAndDownByTheStamina) {
     EXPECT_NEAR(speed, 100, 1);
 }
 
+// A tyre that rolls forward drags the top of the rollers under it backwards.
+TEST_F(DynamometerTest, TheRollersTurnAgainstTheTyres) {
+    const auto spin = [this](Handle<Transform> part) {
+        const Vec3 before = part->Up();
+        driver.Step();
+        return glm::cross(before, part->Up()).x;
+    };
+    Press();
+    driver.Wait(1);
+    const auto tyre = Car()->transform->Find("Wheels/RL");
+    EXPECT_GT(spin(tyre) * Car()->transform->Right().x, 0);
+    for (const char* roller : {"Roller1", "Roller4"}) EXPECT_LT(spin(GameObject::Find(roller)->transform), 0) << roller;
+}
+
 TEST_F(DynamometerTest, PaysEachTickInTwoHalves) {
     // At 0.5 s, and then every 360 / 100 / 10 s.
     EXPECT_EQ(Earn(1.4), 6u);
