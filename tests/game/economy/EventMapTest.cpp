@@ -1,6 +1,7 @@
 #include "EconomyTest.h"
 #include "game/economy/eventmap/UILeagueItem.h"
 #include "game/economy/leagues/LeagueSettings.h"
+#include "game/economy/tunings/QuestStateSaver.h"
 
 namespace tarnline {
 namespace {
@@ -17,6 +18,24 @@ protected:
     static UILeagueItem& Card() { return *GameObject::Find("DynoCard")->GetComponent<UILeagueItem>(); }
     static LeagueSettings& Dyno() { return *Ladder().FindLeague(firstEventLeagueId); }
 };
+
+// An event league that the map does not show can never be entered, and one past the keys would lose its tunings.
+TEST_F(EventMap, EveryEventLeagueHasACardAndATuningKeyInTheOrderOfItsId) {
+    std::vector<int> ids;
+    for (const auto& league : Ladder().allLeagues) {
+        if (league->LeagueID < firstEventLeagueId) continue;
+        SCOPED_TRACE(league->LeagueName);
+        ids.push_back(league->LeagueID);
+        const auto cards = FindObjectsOfType<UILeagueItem>();
+        EXPECT_EQ(std::ranges::count(cards, league, &UILeagueItem::League), 1);
+        EXPECT_FALSE(QuestStateSaver::Instance->GetSubjectKeyByLeagueId(league->LeagueID).empty());
+    }
+    ASSERT_FALSE(ids.empty());
+    std::ranges::sort(ids);
+    for (size_t place = 0; place < ids.size(); ++place) {
+        EXPECT_EQ(ids[place], firstEventLeagueId + static_cast<int>(place));
+    }
+}
 
 TEST_F(EventMap, TheLastAdvertUnlocksTheLeagueAndATicketCountsNoFurther) {
     Card().RwCompleted();

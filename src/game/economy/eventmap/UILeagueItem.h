@@ -13,6 +13,7 @@ public:
     void Describe(Fields& fields) override;
 
     void InitializeView(Handle<LeagueSettings> league);
+    Handle<LeagueSettings> League() const { return leagueSettings; }
     /// A card with no league draws nothing.
     void UpdateView();
     void RefreshView() { UpdateView(); }
