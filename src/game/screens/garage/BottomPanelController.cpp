@@ -263,7 +263,11 @@ void BottomPanelController::CloseCustomizationNavigator() {
 
 void BottomPanelController::AnnounceCustomization(bool open) {
     isCustomizationShow = open;
-    if (!LeagueManager::IsEventLeague()) EventManager::instance->CustomizationActivityChanged(open);
+    if (!LeagueManager::IsEventLeague()) return EventManager::instance->CustomizationActivityChanged(open);
+    // An event league dresses its car where it stands, and no studio opens to clear the garage's controls away for the
+    // menu: the race button and the gauges would lie under its title on a short screen.
+    UIRewardedController::instance->SetRewardedButtonsActivity(!open);
+    StartCoroutine(SetCustomizaitonDependentPanelsActivity(!open));
 }
 
 Routine BottomPanelController::SetCustomizaitonDependentPanelsActivity(bool state) {
