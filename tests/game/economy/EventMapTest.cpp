@@ -54,6 +54,13 @@ TEST_F(EventMap, TheLastAdvertUnlocksTheLeagueAndATicketCountsNoFurther) {
             expect ready DynoCard/StartEvent)");
 }
 
+TEST_F(EventMap, WithNoAdvertToBeHadTheUnlockButtonCountsNothing) {
+    Play("outage AdvertLoad on\ntap DynoCard/UnlockEvent\nwait 2");
+    Play(R"(expect not advert
+            expect text DynoCard/UnlockEvent is "0/3")");
+    EXPECT_EQ(Card().ShowedRWCount(), 0);
+}
+
 TEST_F(EventMap, OnlyALeagueWithOneBeforeItShowsThatLeaguesGoal) {
     Play("expect gone DynoCard/Goal");
     Dyno().previousLeague = Ladder().FindLeague(1);
