@@ -3,6 +3,7 @@
 
 #include "game/rewards/bonus/RewardedSlider.h"
 #include "game/rewards/offers/OfferDraw.h"
+#include "support/EngineTest.h"
 
 namespace tarnline {
 namespace {
@@ -20,6 +21,35 @@ struct Draw {
     std::vector<CommonOffer> entries;
     std::vector<OfferBaseClass*> list;
 };
+
+class DynoOfferContentTest : public engine::EngineTest {};
+
+// The bonus screen of the dyno's league pays only money, nitro and upgrades that do not fly to the bench.
+TEST_F(DynoOfferContentTest, TheWorkshopTakesOnlyOffersThatPayOnTheBench) {
+    const struct {
+        std::string_view offers;
+        std::string_view refusal;
+    } cases[] = {
+        {"[]", "needs an offer"},
+        {"[INCOME, SPEED]", "offers only"},
+        {"[TIRE]", "offers only"},
+        {"[NOS, PAINT]", "offers only"},
+        {"[INCOME, NOS, ALLUPGRADESINONE, SPEEDTIREINCOME]", ""},
+    };
+    for (const auto& each : cases) {
+        const auto open = [&] {
+            OpenScene(
+                fmt::format("- {{name: Offers, components: {{DynoOfferController: {{offers: {}}}}}}}", each.offers));
+        };
+        if (each.refusal.empty()) {
+            EXPECT_NO_THROW(open()) << each.offers;
+        } else {
+            EXPECT_THAT(open,
+                        testing::ThrowsMessage<engine::ContentError>(testing::HasSubstr(std::string(each.refusal))))
+                << each.offers;
+        }
+    }
+}
 
 TEST(OfferDraw, TheDrawnWeightGoesToTheOthers) {
     struct Case {
