@@ -31,6 +31,8 @@ public:
     std::string_view CurrentState() const;
     /// Laps of the current state. One that does not loop stops at 1.
     float NormalizedTime() const;
+    /// How long the blend into the current state takes, or took: 0 for one that was played outright.
+    float FadeSeconds() const { return fadeLength; }
 
     /// 0 holds the pose.
     float speed = 1;

@@ -46,6 +46,8 @@ protected:
         return DeltaAngle(0, Named(name)->transform->LocalEulerAngles()[static_cast<int>(axis)]);
     }
     static std::string_view State() { return Named<Animator>("Rider")->CurrentState(); }
+    /// As a share of the state entered, each of which is 4 s long.
+    static float Fade() { return Named<Animator>("Rider")->FadeSeconds() / 4; }
     static void Hold(float handlebarYaw) {
         Named("Handlebar")->transform->SetEulerAngles({0, handlebarYaw, 0});
         PubSub::Publish(InputEventArgs(false, true, false));
@@ -56,19 +58,31 @@ protected:
 TEST_F(MotorcycleTest, TheFrontRisesInThreeSurgesHangsAndComesDown) {
     EventManager::DragRaceSetup();
     EXPECT_EQ(State(), "Idle");
+    EXPECT_FLOAT_EQ(Fade(), 0.3f);
 
     EventManager::DragStarted();
     EXPECT_EQ(State(), "acc");
+    EXPECT_FLOAT_EQ(Fade(), 0.4f);
     // Seconds after "GO!", and the pitch by then. Those inside a movement tell its easing: out-sine, linear, out-quad.
     const struct {
         double at;
         float pitch;
         std::string_view state;
+        float fade = 0.4f;
     } moments[] = {
-        {0.3, 0, "acc"},          {0.55, 18.38, "acc"},  {0.77, 24, "acc"},      {0.93, 24, "acc"},
-        {1.1, 21.27, "acc"},      {1.3, 18, "acc"},      {1.46, 18, "acc"},      {2.05, 29.9, "acc"},
-        {2.1, 30, "InSpeed"},     {4.06, 30, "InSpeed"}, {4.4, 7.96, "InSpeed"}, {4.7, 0.1, "InSpeed"},
-        {4.76, 0, "InSpeedCont"},
+        {0.3, 0, "acc"},
+        {0.55, 18.38, "acc"},
+        {0.77, 24, "acc"},
+        {0.93, 24, "acc"},
+        {1.1, 21.27, "acc"},
+        {1.3, 18, "acc"},
+        {1.46, 18, "acc"},
+        {2.05, 29.9, "acc"},
+        {2.1, 30, "InSpeed", 0.3f},
+        {4.06, 30, "InSpeed", 0.3f},
+        {4.4, 7.96, "InSpeed", 0.3f},
+        {4.7, 0.1, "InSpeed", 0.3f},
+        {4.76, 0, "InSpeedCont", 0.8f},
     };
     double now = 0;
     for (const auto& moment : moments) {
@@ -77,8 +91,16 @@ TEST_F(MotorcycleTest, TheFrontRisesInThreeSurgesHangsAndComesDown) {
         now = moment.at;
         EXPECT_NEAR(Angle("Frame", Axis::X), moment.pitch, 0.1) << moment.at;
         EXPECT_EQ(State(), moment.state) << moment.at;
+        EXPECT_FLOAT_EQ(Fade(), moment.fade) << moment.at;
     }
     EXPECT_EQ(Named("Frame")->transform->LocalEulerAngles(), Vec3(0));
+}
+
+// Nothing in the game calls it; a sequence of the rider's may.
+TEST_F(MotorcycleTest, TheInvokerRidesOnQuickly) {
+    Named<MotorcycleDrag>("Bike")->AnimInvoker();
+    EXPECT_EQ(State(), "InSpeed");
+    EXPECT_FLOAT_EQ(Fade(), 0.1f);
 }
 
 TEST_F(MotorcycleTest, AWheelieTakesItsSignAndAxisFromTheBike) {
@@ -126,19 +148,30 @@ TEST_F(MotorcycleTest, TheHandlebarPicksTheTurnAndHowFarItLeans) {
 }
 
 TEST_F(MotorcycleTest, AHoldLeansIntoTheTurnAndALetGoStandsItUp) {
+    // A finger that comes down leans nothing: the lean waits for the hold.
+    Named("Handlebar")->transform->SetEulerAngles({0, 339, 0});
+    PubSub::Publish(InputEventArgs(true, false, false));
+    StepSeconds(0.3);
+    EXPECT_EQ(State(), "InSpeedCont");
+    EXPECT_EQ(Angle("Bike", Axis::Z), 0);
+
     Hold(339);
     EXPECT_EQ(State(), "RightTurn");
+    EXPECT_FLOAT_EQ(Fade(), 0.1f);
     EXPECT_NEAR(Named<Animator>("Rider")->NormalizedTime(), 0.5, 0.01);
-    // Thirty physics steps, over the range that the bike widens to 28 degrees either way.
+    // Thirty physics steps of 0.02 s, over the range that the bike widens to 28 degrees either way.
     StepSeconds(0.3);
-    EXPECT_LT(Angle("Bike", Axis::Z), -1);
+    EXPECT_NEAR(Angle("Bike", Axis::Z), -1.4, 0.05);
     StepSeconds(0.3);
     EXPECT_NEAR(Angle("Bike", Axis::Z), -2.8, 0.01);
 
     Hold(21);
     EXPECT_EQ(State(), "LeftTurn");
+    EXPECT_FLOAT_EQ(Fade(), 0.05f);
     EXPECT_NEAR(Named<Animator>("Rider")->NormalizedTime(), 0.5, 0.01);
-    StepSeconds(0.6);
+    StepSeconds(0.3);
+    EXPECT_NEAR(Angle("Bike", Axis::Z), -9.8, 0.05);
+    StepSeconds(0.3);
     EXPECT_NEAR(Angle("Bike", Axis::Z), -16.8, 0.01);
 
     // Straight on, the lean and the state stay as they were.
@@ -149,10 +182,20 @@ TEST_F(MotorcycleTest, AHoldLeansIntoTheTurnAndALetGoStandsItUp) {
 
     Release();
     EXPECT_EQ(State(), "InSpeed");
+    EXPECT_FLOAT_EQ(Fade(), 0.3f);
     StepSeconds(1);
     EXPECT_NEAR(Angle("Bike", Axis::Z), -8.4, 0.01);
     StepSeconds(1);
     EXPECT_NEAR(Angle("Bike", Axis::Z), 0, 0.01);
+}
+
+// The bar turns with the bike: what counts is where it points in the world.
+TEST_F(MotorcycleTest, TheTurnIsReadFromTheHandlebarsWorldYaw) {
+    Named("Chassis")->transform->SetLocalEulerAngles({0, 318, 0});
+    Named("Handlebar")->transform->SetLocalEulerAngles({0, 21, 0});
+    PubSub::Publish(InputEventArgs(false, true, false));
+    EXPECT_EQ(State(), "RightTurn");
+    EXPECT_NEAR(Named<Animator>("Rider")->NormalizedTime(), 0.5, 0.01);
 }
 
 TEST_F(MotorcycleTest, AfterTheRaceIsLostTouchesOnlyStopItsOwnTweens) {
