@@ -1,4 +1,5 @@
 #include "EconomyTest.h"
+#include "engine/ui/Text.h"
 #include "game/economy/eventmap/UILeagueItem.h"
 #include "game/economy/leagues/LeagueSettings.h"
 #include "game/economy/tunings/QuestStateSaver.h"
@@ -12,8 +13,10 @@ protected:
     void SetUp() override {
         EconomyTest::SetUp();
         Boot();
-        Play("tap EventMapButton\nwait until screen is EVENTMAP_LEAGUES\nwait 1");
+        OpenMap();
     }
+
+    void OpenMap() { Play("tap EventMapButton\nwait until screen is EVENTMAP_LEAGUES\nwait 1"); }
 
     static UILeagueItem& Card() { return *GameObject::Find("DynoCard")->GetComponent<UILeagueItem>(); }
     static LeagueSettings& Dyno() { return *Ladder().FindLeague(firstEventLeagueId); }
@@ -84,6 +87,118 @@ TEST_F(EventMap, CountsTheMainMoneyWhateverLeagueIsCurrent) {
             expect money is 50
             expect text MapMoney is "900")");
 }
+
+// Each count waits a third of a second and then runs for its own time; the icon swells to 1.25 from 0.2 s on, over
+// 0.33 s, and is back by 0.86 s.
+TEST_F(EventMap, EachCurrencyCountsToItsTotalAfterADelayAndPulsesItsIcon) {
+    struct Case {
+        const char* counter;
+        std::function<void()> addThreeHundred;
+        double countSeconds;
+    };
+    const Case cases[] = {
+        {"MapGold", [] { EventManager::instance->AddGold(300); }, 0.5},
+        {"MapTickets", [] { EventManager::instance->AddTicket(300); }, 0.1},
+        {"MapNitro", [] { EventManager::instance->AddNos(300); }, 0.1},
+    };
+    constexpr int framesPerSecond = 60;
+    for (const auto& [counter, addThreeHundred, countSeconds] : cases) {
+        SCOPED_TRACE(counter);
+        const Transform& box = *GameObject::Find(counter)->transform;
+        const Text& label = *box.Find("Label")->GetComponent<Text>();
+        const Transform& icon = *box.Find("Icon");
+        const int before = std::stoi(label.GetText());
+
+        addThreeHundred();
+        std::vector<int> shown;
+        std::vector<float> scale;
+        for (int frame = 0; frame < framesPerSecond; ++frame) {
+            driver.Wait(1.0 / framesPerSecond);
+            shown.push_back(std::stoi(label.GetText()));
+            scale.push_back(icon.LocalScale().x);
+        }
+        const auto frameOf = [](const auto& values, auto holds) {
+            return static_cast<double>(std::ranges::find_if(values, holds) - values.begin() + 1) / framesPerSecond;
+        };
+        EXPECT_NEAR(frameOf(shown, [&](int value) { return value != before; }), 0.33, 0.04);
+        EXPECT_NEAR(frameOf(shown, [&](int value) { return value == before + 300; }), 0.33 + countSeconds, 0.04);
+        EXPECT_EQ(shown.back(), before + 300);
+
+        EXPECT_NEAR(frameOf(scale, [](float value) { return value > 1; }), 0.2, 0.04);
+        const auto peak = std::ranges::max_element(scale);
+        const auto secondsTo = [&](auto at) { return static_cast<double>(at - scale.begin() + 1) / framesPerSecond; };
+        EXPECT_NEAR(*peak, 1.25f, 0.01f);
+        EXPECT_NEAR(secondsTo(peak), 0.53, 0.04);
+        // Half way up and half way down, an in-sine swell and an out-sine shrink are both nearer 1 than 1.25.
+        const auto scaleAt = [&](double seconds) {
+            return scale.at(static_cast<size_t>(std::lround(seconds * framesPerSecond)) - 1);
+        };
+        EXPECT_LT(scaleAt(0.2 + 0.33 / 2), 1.125f);
+        EXPECT_LT(scaleAt(0.53 + 0.33 / 2), 1.125f);
+        EXPECT_NEAR(secondsTo(std::find(peak, scale.end(), 1.0f)), 0.86, 0.04);
+    }
+}
+
+// The cover stays a second, less than on the way to a race, while the league loads behind it with its own animation.
+TEST_F(EventMap, StartingAnOpenLeagueCoversTheWayForASecondAndLandsInItsGarage) {
+    Dyno().SetIsLeagueAvailable(true);
+    Card().UpdateView();
+    Play(R"(tap DynoCard/StartEvent
+            expect screen is LOADING_IN_GAME
+            expect visible RaceLoadingScreen/Wheel
+            wait 0.9
+            expect screen is LOADING_IN_GAME
+            wait 0.2
+            expect screen is GAME
+            expect gone RaceLoadingScreen/Wheel)");
+    FinishMove();
+    EXPECT_EQ(Ladder().currentLeague, Ladder().FindLeague(firstEventLeagueId));
+    Play("wait 2\nexpect stored PlayerCurrentLeague is 100\nexpect screen is GAME");
+}
+
+/// An advert asked for by the card's unlock button, with no ticket in the wallet, by the group of the advert test.
+struct AdvertCase {
+    std::string name;
+    std::string stage;
+    std::string steps;
+    int counted;
+    int interstitials;
+};
+
+void PrintTo(const AdvertCase& advert, std::ostream* out) {
+    *out << advert.name;
+}
+
+class EventMapAdverts : public EventMap, public ::testing::WithParamInterface<AdvertCase> {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        Play(GetParam().stage);
+        Boot();
+        OpenMap();
+    }
+};
+
+TEST_P(EventMapAdverts, CountAStepByTheirGroup) {
+    Play("wait until ready DynoCard/UnlockEvent\ntap DynoCard/UnlockEvent\n" + GetParam().steps);
+    Play("wait 0.5\nexpect not advert\nexpect events Show with REWARDED is 0");
+    Play("expect events Show with INTER is " + std::to_string(GetParam().interstitials));
+    EXPECT_EQ(Card().ShowedRWCount(), GetParam().counted);
+    Play(fmt::format(R"(expect text DynoCard/UnlockEvent is "{}/3")", GetParam().counted));
+    EXPECT_EQ(Reported(DataTypes::AdType), "eventsRW");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, EventMapAdverts,
+    ::testing::Values(AdvertCase{"InterstitialInA", "group RewardedAsInterstitial RewardedAsInterstitial_A",
+                                 "wait until advert within 2\nadvert watch", 1, 1},
+                      AdvertCase{"NoneLoadedInA",
+                                 "group RewardedAsInterstitial RewardedAsInterstitial_A\noutage AdvertLoad on", "", 1,
+                                 0},
+                      AdvertCase{"FirstOfThreeInC", "group RewardedAsInterstitial RewardedAsInterstitial_C",
+                                 "wait until advert within 2\nadvert watch", 1, 1},
+                      AdvertCase{"NoGroup", "group RewardedAsInterstitial AutoGear_A", "wait 2", 0, 0}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tarnline

@@ -20,39 +20,30 @@ constexpr float pulseDelay = 0.2f;
 constexpr float pulseSeconds = 0.33f;
 constexpr float pulseScale = 1.25f;
 
-Tween Count(Handle<Text> text, bool isMoney, double from, double to, float seconds) {
+/// Counts the text from what it last showed to the new total, and hands back the total to keep as the last shown.
+template <class Number>
+Number CountTo(Handle<Text> text, Number from, Number to, float seconds, float delay) {
     tween::Kill(text);
-    return isMoney ? TweenEx::TweenTextDoubleFormatter(text, from, to, seconds)
-                   : TweenEx::TweenTextInt(text, static_cast<int>(from), static_cast<int>(to), seconds, std::string());
+    if constexpr (std::is_floating_point_v<Number>) {
+        TweenEx::TweenTextDoubleFormatter(text, from, to, seconds).SetDelay(delay);
+    } else {
+        TweenEx::TweenTextInt(text, from, to, seconds, std::string()).SetDelay(delay);
+    }
+    return to;
+}
+
+Handle<RectTransform> RectOf(Handle<Image> image) {
+    return image->GetComponent<RectTransform>();
 }
 
 }  // namespace
 
-void EventMapScreen::Counter::CountTo(double newTotal, float seconds) {
-    if (!text) return;
-    Count(text, isMoney, std::exchange(total, newTotal), newTotal, seconds).SetDelay(countDelay);
-    ImageScaleUpDown(image->transform, pulseSeconds, pulseDelay);
-}
-
-// A change of scene kills every tween, which may have left this one half way.
-void EventMapScreen::Counter::Settle() {
-    if (!text || tween::IsTweening(text)) return;
-    Count(text, isMoney, total, total, 0);
-    image->transform->SetLocalScale(Vec3(1));
-}
-
 CONTENT_TYPE(EventMapScreen);
-
-void EventMapScreen::ImageScaleUpDown(Handle<Transform> image, float time, float delay) {
-    tween::Kill(image);
-    tween::Scale(image, pulseScale, time).SetEase(Ease::InSine).SetDelay(delay);
-    tween::Scale(image, 1, time).SetEase(Ease::OutSine).SetDelay(delay + time);
-}
 
 void EventMapScreen::Describe(Fields& fields) {
     fields("leagueItemReference", leagueItemReference)("content", content)("closeButton", closeButton);
-    fields("goldText", gold.text)("moneyText", money.text)("ticketText", ticket.text)("nosText", nos.text);
-    fields("goldImage", gold.image)("moneyImage", money.image)("ticketImage", ticket.image)("nosImage", nos.image);
+    fields("goldText", goldText)("moneyText", moneyText)("ticketText", ticketText)("nosText", nosText);
+    fields("goldImage", goldImage)("moneyImage", moneyImage)("ticketImage", ticketImage)("nosImage", nosImage);
 }
 
 void EventMapScreen::Awake() {
@@ -61,18 +52,70 @@ void EventMapScreen::Awake() {
 
 void EventMapScreen::OnEnable() {
     Listen(closeButton->onClick, &EventMapScreen::CloseButton);
-    Listen(EventManager::OnPublishTotalGold, [this](int total) { gold.CountTo(total, longCountSeconds); });
-    Listen(EventManager::OnPublishTotalTicket, [this](int total) { ticket.CountTo(total, shortCountSeconds); });
-    Listen(EventManager::OnPublishTotalNos, [this](int total) { nos.CountTo(total, shortCountSeconds); });
-    // In an event league the published total is that league's own money.
-    Listen(EventManager::PublishTotalCoin, [this] { money.CountTo(CoinManager::instance->money, longCountSeconds); });
-    Listen(EventManager::OnLeagueLoaded, [this] {
-        if (!std::exchange(_initialized, true)) InitializeLeaguesUI();
-    });
+    Listen(EventManager::OnPublishTotalGold, &EventMapScreen::OnPublishTotalGold);
+    Listen(EventManager::PublishTotalCoin, &EventMapScreen::PublishTotalCoin);
+    Listen(EventManager::OnPublishTotalTicket, &EventMapScreen::OnPublishTotalTicket);
+    Listen(EventManager::OnPublishTotalNos, &EventMapScreen::OnPublishTotalNos);
+    Listen(EventManager::OnLeagueLoaded, &EventMapScreen::OnLeagueLoaded);
+    Listen(EventManager::OnUpdateMoneySprite, &EventMapScreen::OnUpdateMoneySprite);
     Listen(UIEventManager::OnChangeScreen, [this](UIScreenType screen) {
-        if (screen != UIScreenType::EVENTMAP_LEAGUES) return;
-        for (Counter* counter : {&gold, &money, &ticket, &nos}) counter->Settle();
+        if (screen == UIScreenType::EVENTMAP_LEAGUES) SettleCounters();
     });
+}
+
+void EventMapScreen::OnDestroy() {
+    scaleTween.Kill();
+}
+
+void EventMapScreen::OnPublishTotalGold(int total) {
+    if (!goldText) return;
+    currentGold = CountTo(goldText, currentGold, total, longCountSeconds, countDelay);
+    ImageScaleUpDown(RectOf(goldImage), pulseSeconds, pulseDelay);
+}
+
+// In an event league the published total is that league's own money, and the map shows the main money.
+void EventMapScreen::PublishTotalCoin() {
+    if (!moneyText) return;
+    currentMoney = CountTo(moneyText, currentMoney, CoinManager::instance->money, longCountSeconds, countDelay);
+    ImageScaleUpDown(RectOf(moneyImage), pulseSeconds, pulseDelay);
+}
+
+void EventMapScreen::OnPublishTotalTicket(int total) {
+    if (!ticketText) return;
+    currentTicket = CountTo(ticketText, currentTicket, total, shortCountSeconds, countDelay);
+    ImageScaleUpDown(RectOf(ticketImage), pulseSeconds, pulseDelay);
+}
+
+void EventMapScreen::OnPublishTotalNos(int total) {
+    if (!nosText) return;
+    currentNos = CountTo(nosText, currentNos, total, shortCountSeconds, countDelay);
+    ImageScaleUpDown(RectOf(nosImage), pulseSeconds, pulseDelay);
+}
+
+void EventMapScreen::OnLeagueLoaded() {
+    if (!std::exchange(_initialized, true)) InitializeLeaguesUI();
+}
+
+// Leaving a race kills every tween, which may have stopped a count or a pulse half way.
+void EventMapScreen::SettleCounters() {
+    const auto settle = [](Handle<Text> text, Handle<Image> image, auto shown) {
+        if (!text || shown < 0 || tween::IsTweening(text)) return;
+        CountTo(text, shown, shown, 0, 0);
+        image->transform->SetLocalScale(Vec3(1));
+    };
+    settle(goldText, goldImage, currentGold);
+    settle(moneyText, moneyImage, currentMoney);
+    settle(ticketText, ticketImage, currentTicket);
+    settle(nosText, nosImage, currentNos);
+}
+
+void EventMapScreen::ImageScaleUpDown(Handle<RectTransform> image, float time, float delay) {
+    // A second pulse of the same icon starts over from its present size.
+    tween::Kill(image);
+    scaleTween = tween::Sequence(image)
+                     .AppendInterval(delay)
+                     .Append(tween::Scale(image, pulseScale, time).SetEase(Ease::InSine))
+                     .Append(tween::Scale(image, 1, time).SetEase(Ease::OutSine));
 }
 
 void EventMapScreen::CloseButton() {

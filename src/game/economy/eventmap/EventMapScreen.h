@@ -12,39 +12,50 @@ class EventMapScreen : public Component {
 public:
     static inline Handle<EventMapScreen> instance;
 
-    /// Swells the icon and lets it shrink back, over `time` each way.
-    static void ImageScaleUpDown(Handle<Transform> image, float time, float delay);
-
     void Describe(Fields& fields) override;
 
     void CloseButton();
     void InitializeLeaguesUI();
     Handle<UILeagueItem> SpawnLeagueItemUI(Handle<LeagueSettings> league);
+    /// Swells the icon and lets it shrink back, over `time` each way.
+    void ImageScaleUpDown(Handle<RectTransform> image, float time, float delay);
 
 private:
-    /// One currency's display. One with no text is left alone.
-    struct Counter {
-        Handle<Text> text;
-        Handle<Image> image;
-        double total = -1;
-        bool isMoney = false;
-
-        void CountTo(double newTotal, float seconds);
-        void Settle();
-    };
-
     void Awake() override;
     void OnEnable() override;
+    void OnDestroy() override;
+
+    // A currency whose text is not set is left alone.
+    void OnPublishTotalGold(int total);
+    void PublishTotalCoin();
+    void OnPublishTotalTicket(int total);
+    void OnPublishTotalNos(int total);
+    void OnLeagueLoaded();
+    /// The map shows the main money's own icon, whatever league is current.
+    void OnUpdateMoneySprite(Handle<Sprite>) {}
+    void SettleCounters();
 
     Handle<UILeagueItem> leagueItemReference;
     /// The cards are its children.
     Handle<Transform> content;
     Handle<Button> closeButton;
-    Counter gold;
-    Counter money{.isMoney = true};
-    Counter ticket;
-    Counter nos;
     bool _initialized = false;
+
+    Handle<Text> goldText;
+    Handle<Text> moneyText;
+    Handle<Text> ticketText;
+    Handle<Text> nosText;
+    Handle<Image> goldImage;
+    Handle<Image> moneyImage;
+    Handle<Image> ticketImage;
+    Handle<Image> nosImage;
+    // What the texts last counted to. Each first total counts up from -1.
+    int currentGold = -1;
+    int currentTicket = -1;
+    int currentNos = -1;
+    double currentMoney = -1;
+    /// The last icon pulse.
+    Tween scaleTween;
 };
 
 }  // namespace tarnline

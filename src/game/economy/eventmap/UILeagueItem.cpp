@@ -30,6 +30,8 @@ void UILeagueItem::Describe(Fields& fields) {
     fields("unlockButtonIcon", unlockButtonIcon)("rwIcon", rwIcon);
     fields("unavailableArea", unavailableArea)("beatCarArea", beatCarArea);
     fields("startButton", startButton)("_rewardedButton", _rewardedButton);
+    fields("leagueNameText", leagueNameText)("price", price)("unlockButton", unlockButton);
+    fields("comingSoonButton", comingSoonButton)("ticket", ticket);
     fields.Check(rewardedCount >= 1, "rewardedCount must be at least 1, or no advert would ever unlock the league");
 }
 

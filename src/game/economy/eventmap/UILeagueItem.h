@@ -51,6 +51,13 @@ private:
     Handle<GameObject> beatCarArea;
     Handle<Button> startButton;
     Handle<UIRewardedButton> _rewardedButton;
+
+    // Parts of the card that its drawing leaves as the card sets them.
+    Handle<Text> leagueNameText;
+    Handle<Text> price;
+    Handle<Button> unlockButton;
+    Handle<Button> comingSoonButton;
+    Handle<GameObject> ticket;
 };
 
 }  // namespace tarnline
