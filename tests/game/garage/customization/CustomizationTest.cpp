@@ -14,6 +14,7 @@
 #include "game/garage/customization/menu/CustomizationButton.h"
 #include "game/garage/customization/stage/CustomizationEnviromentController.h"
 #include "game/rewards/offers/OfferControllerAB.h"
+#include "support/EngineTest.h"
 #include "support/GameTest.h"
 
 namespace tarnline {
@@ -228,6 +229,33 @@ TEST_F(Customization, AToggleObjectHidesItsGroupFromSightAndTouch) {
     EXPECT_EQ(panel->alpha, 0);
     EXPECT_FALSE(panel->interactable);
     EXPECT_FALSE(panel->blocksRaycasts);
+}
+
+/// The catalogues and cars as content, with no game running.
+class CustomizationContent : public engine::EngineTest {
+protected:
+    CustomizationContent() : EngineTest(engine::Files::BesideProgram()) {}
+
+    static void LoadCar(int defaultId) {
+        const std::string name = fmt::format("car{}", defaultId);
+        Mount("content/prefabs/" + name + ".yaml",
+              fmt::format("components: {{CustomizationDefault: {{DefaultID: {}}}}}", defaultId));
+        Resources::LoadPrefab(name);
+    }
+};
+
+// A car whose place is past one catalogue's defaults would throw each time that it asks for that default.
+TEST_F(CustomizationContent, ACarsDefaultMustBeAPlaceInEveryCatalogue) {
+    Mount("content/resources/QB_CarSettings/CustomizationSettings/Windows.yaml", R"(
+type: Windows
+items: [{uniqueName: WindowClear, MainSprite: items/glass, available: true}]
+defaults: {0: WindowClear, 1: WindowClear, 100: WindowClear})");
+    EXPECT_NO_THROW(LoadCar(2));
+    for (const int refused : {3, 10, -1}) {
+        EXPECT_THAT([&] { LoadCar(refused); },
+                    testing::ThrowsMessage<engine::ContentError>(testing::HasSubstr("DefaultID")))
+            << refused;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/garage/customization/car/SpoilerController.h"
 #include "game/garage/customization/car/WheelController.h"
 #include "game/garage/customization/car/WindowController.h"
+#include "game/garage/customization/catalogues/Catalogue.h"
 
 namespace tarnline {
 
@@ -15,6 +16,12 @@ using enum CustomizationType;
 
 CONTENT_TYPE(CustomizationApplier);
 CONTENT_TYPE(CustomizationDefault);
+
+void CustomizationDefault::Describe(Fields& fields) {
+    fields("DefaultID", DefaultID);
+    fields.Check(DefaultID >= 0 && DefaultID < Catalogue::FewestDefaults(),
+                 "DefaultID is a place in the list of defaults, which every catalogue must have");
+}
 
 void CustomizationApplier::OnEnable() {
     SetControllers();

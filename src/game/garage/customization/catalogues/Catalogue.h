@@ -33,6 +33,8 @@ public:
 
     /// The place of the present car's entry among the defaults.
     int DefaultID();
+    /// The length of the shortest `defaults` of the eight, loading them: every car's `DefaultID` is below it.
+    static int FewestDefaults();
     Item DefaultItem() { return defaults.at(static_cast<size_t>(DefaultID())); }
 
     // Stored for each league.

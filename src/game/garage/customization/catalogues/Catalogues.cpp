@@ -44,6 +44,14 @@ Handle<Catalogue> Catalogue::Of(tarnline::CustomizationType kind) {
     return {};
 }
 
+int Catalogue::FewestDefaults() {
+    int fewest = std::numeric_limits<int>::max();
+    for (const auto& [kind, file] : catalogueFiles) {
+        if (const auto catalogue = Of(kind)) fewest = std::min(fewest, static_cast<int>(catalogue->defaults.size()));
+    }
+    return fewest;
+}
+
 void Catalogue::Describe(Fields& fields) {
     fields("CustomizationTypeInfo", CustomizationTypeInfo)("CustomizationTypeImage", CustomizationTypeImage);
     fields("WinScreenLocalPosition", WinScreenLocalPosition)("WinScreenScale", WinScreenScale)("defaultID", defaultID);
