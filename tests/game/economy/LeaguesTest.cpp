@@ -5,6 +5,7 @@
 #include "game/garage/customization/CustomizationManager.h"
 #include "game/race/car/CarConfigurator.h"
 #include "game/rewards/shop/IAPProductController.h"
+#include "game/services/analytics/AdjustTokens.h"
 #include "game/services/config/GeneralSettings.h"
 
 namespace tarnline {
@@ -119,6 +120,21 @@ TEST_F(LeagueLadder, TheTenMainLeaguesFollowOneAnotherEachWithItsOwnCarAndGarage
     EXPECT_EQ(id, 10);
     EXPECT_FALSE(tuningKeys.contains(""));
     EXPECT_EQ(Bronze().LeagueNameForAnalytics, "bronze");
+}
+
+// The attribution service tells events apart by their tokens alone. The first league opens with the install.
+TEST_F(LeagueLadder, EveryLaterLeaguesFirstOpeningHasAnAttributionTokenOfItsOwn) {
+    Boot();
+    std::map<std::string, std::string> nameOfToken;
+    for (const Token& row : AdjustTokens::Instance()->_tokens) {
+        EXPECT_TRUE(nameOfToken.emplace(row.token, row.tokenName).second)
+            << row.tokenName << " shares " << row.token << " with " << nameOfToken[row.token];
+    }
+    for (const auto& league : Ladder().allLeagues) {
+        if (league == Ladder().allLeagues.front()) continue;
+        EXPECT_TRUE(AdjustTokens::Instance()->GetToken(league->LeagueNameForAnalytics + "_league"))
+            << league->LeagueName;
+    }
 }
 
 // The income label leaves the car when a swap starts and gets back on when it ends, so a late end would destroy it.
