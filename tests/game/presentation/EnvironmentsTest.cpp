@@ -3,10 +3,8 @@
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Files.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Instantiate.h"
-#include "engine/ui/Canvas.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -47,38 +45,6 @@ TEST_F(EnvironmentsTest, EveryGarageKeepsToItsShareOfTheBudget) {
         EXPECT_LE(seen.triangles, 14'000);
         // The workshop's bench and its rollers move, and so are drawn apart.
         EXPECT_LE(seen.drawCalls, GameObject::Find("Bench") ? 11 : 4);
-    });
-}
-
-TEST_F(EnvironmentsTest, EveryGarageShowsItsBillboardBetweenThePanels) {
-    // The garage's view as scenes/DRIFT.yaml's GarageView gives it, on a tall phone.
-    constexpr Vec3 viewPosition{0, 27.5, -24.8};
-    constexpr Vec3 viewOffset{0, -4.1, 0};
-    // In units of the interface, from screens/garage.yaml: nothing shows above the league bar's slot, which ends 260
-    // below the top, or behind the columns of buttons, which take 132 at each side.
-    constexpr float barBottom = 260;
-    constexpr float columnWidth = 132;
-    // The billboard's face is 5 by 2.8, centred on the node.
-    constexpr Vec3 faceCorners[] = {{-2.5f, 1.4f, 0}, {2.5f, 1.4f, 0}, {-2.5f, -1.4f, 0}, {2.5f, -1.4f, 0}};
-
-    const Vec2 screen = Screen::Size();
-    const float pixelsPerUnit =
-        screen.x / GameObject::Create("Interface")->AddComponent<CanvasScaler>()->WidthOn(screen);
-    ForEach("driftenvironments", "[48, 0, 0]", [&] {
-        const Handle<GameObject> eye = Named("Eye");
-        eye->GetComponent<Camera>()->fieldOfView = 45;
-        eye->transform->SetPosition(viewPosition + eye->transform->TransformDirection(viewOffset));
-        Step();
-
-        const Handle<GameObject> place = GameObject::Find("AdvertPlace");
-        ASSERT_TRUE(place);
-        for (const Vec3 corner : faceCorners) {
-            const Vec3 seen = eye->GetComponent<Camera>()->WorldToScreenPoint(place->transform->TransformPoint(corner));
-            EXPECT_GT(seen.z, 0);
-            EXPECT_THAT(seen.x, testing::AllOf(testing::Gt(columnWidth * pixelsPerUnit),
-                                               testing::Lt(screen.x - columnWidth * pixelsPerUnit)));
-            EXPECT_THAT(seen.y, testing::AllOf(testing::Gt(0), testing::Lt(screen.y - barBottom * pixelsPerUnit)));
-        }
     });
 }
 

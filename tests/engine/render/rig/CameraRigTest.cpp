@@ -1,4 +1,7 @@
+#include "engine/assets/Data.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/rig/AspectFraming.h"
 #include "engine/render/rig/CameraBrain.h"
 #include "engine/render/rig/CameraDolly.h"
 #include "engine/render/rig/CameraShake.h"
@@ -110,6 +113,42 @@ TEST_F(CameraRigTest, AShakeStaysWithinItsAmplitudeAndLeavesNothingBehind) {
     EXPECT_LE(widest, 0.3f);
     EXPECT_THAT(eye->Position(), IsAt(2, 0, 0));
     EXPECT_FLOAT_EQ(Named<Camera>("Eye")->fieldOfView, 40);
+}
+
+TEST(AspectFramingTest, BetweenTwoFramingsItBlendsAndBeyondThemTheNearestHolds) {
+    const std::vector<Framing> framings{{0.5f, 40, {0, -2, 0}}, {0.75f, 50, {0, -4, 0}}};
+    const struct {
+        float aspect, fieldOfView, offsetY;
+    } cases[] = {{0.3f, 40, -2}, {0.5f, 40, -2}, {0.5625f, 42.5f, -2.5f}, {0.75f, 50, -4}, {1.2f, 50, -4}};
+    for (const auto& [aspect, fieldOfView, offsetY] : cases) {
+        const Framing framing = FramingFor(framings, aspect);
+        EXPECT_FLOAT_EQ(framing.fieldOfView, fieldOfView) << aspect;
+        EXPECT_THAT(framing.offset, IsAt(0, offsetY, 0)) << aspect;
+    }
+    EXPECT_EQ(FramingFor(std::span(framings).first(1), 0.7f).fieldOfView, 40);
+}
+
+TEST_F(CameraRigTest, AFramedCameraRefitsWhenTheScreenChangesShape) {
+    const auto framing = home->gameObject->AddComponent<AspectFraming>();
+    framing->framings = {{0.5f, 40, {0, -2, 0}}, {0.75f, 50, {0, -4, 0}}};
+    Screen::SetSize({500, 1000});
+    Step();
+    EXPECT_FLOAT_EQ(Named<Camera>("Eye")->fieldOfView, 40);
+    EXPECT_THAT(eye->Position(), IsAt(2, -1.732, -1));
+
+    Screen::SetSize({750, 1000});
+    Step();
+    EXPECT_FLOAT_EQ(Named<Camera>("Eye")->fieldOfView, 50);
+    EXPECT_THAT(eye->Position(), IsAt(2, -3.464, -2));
+}
+
+TEST_F(CameraRigTest, FramingsOutOfOrderAreRefused) {
+    EXPECT_THAT(
+        [this] {
+            OpenScene(R"(
+- {name: Eye, components: {VirtualCamera: {}, AspectFraming: {framings: [{aspect: 0.75}, {aspect: 0.5}]}}})");
+        },
+        testing::ThrowsMessage<ContentError>(testing::HasSubstr("ascending order of aspect")));
 }
 
 }  // namespace
