@@ -10,7 +10,8 @@ namespace tarnline {
 CONTENT_TYPE(AICarBuilder);
 
 void CarProp::Describe(Fields& fields) {
-    fields("CarName", CarName)("ChasisPath", ChasisPath)("WheelPath", WheelPath)("WheelScale", WheelScale);
+    fields("CarName", CarName)("ChasisPath", ChasisPath)("WheelPath", WheelPath)("ShadowPath", ShadowPath);
+    fields("WheelScale", WheelScale);
     fields("WheelFLPos", WheelFLPos)("WheelFRPos", WheelFRPos)("WheelRLPos", WheelRLPos)("WheelRRPos", WheelRRPos);
     fields("WheelFLRot", WheelFLRot)("WheelFRRot", WheelFRRot)("WheelRLRot", WheelRLRot)("WheelRRRot", WheelRRRot);
     fields("chasisMaterials", chasisMaterials)("wheelMaterials", wheelMaterials);

@@ -14,6 +14,8 @@ struct CarProp {
     // Children of the bundle's object.
     std::string ChasisPath;
     std::string WheelPath;
+    /// The shadow that fits the look's footprint. Without one, the opponent keeps the shadow that it was made with.
+    std::string ShadowPath;
     Vec3 WheelFLPos, WheelFRPos, WheelRLPos, WheelRRPos;
     Vec3 WheelFLRot, WheelFRRot, WheelRLRot, WheelRRRot;
     Vec3 WheelScale{1};

@@ -7,7 +7,7 @@ namespace tarnline {
 CONTENT_TYPE(AICarConfigurator);
 
 void AICarConfigurator::Describe(Fields& fields) {
-    fields("Chasis", Chasis)("FL", FL)("FR", FR)("RL", RL)("RR", RR)("body", body);
+    fields("Chasis", Chasis)("FL", FL)("FR", FR)("RL", RL)("RR", RR)("Shadow", Shadow)("body", body);
 }
 
 void AICarConfigurator::Init(std::string_view path) {
@@ -19,6 +19,7 @@ void AICarConfigurator::Init(std::string_view path) {
 
     Chasis->mesh = meshNamed(prop.ChasisPath);
     Chasis->SetSharedMaterials(prop.chasisMaterials);
+    if (Shadow && !prop.ShadowPath.empty()) Shadow->mesh = meshNamed(prop.ShadowPath);
 
     const auto fit = [&](Handle<MeshRenderer> wheel, Vec3 position, Vec3 rotation) {
         wheel->mesh = meshNamed(prop.WheelPath);
@@ -40,6 +41,7 @@ CarProp AICarConfigurator::GetCarProps() const {
     prop.CarName = Name();
     prop.ChasisPath = Chasis->mesh->Name();
     prop.WheelPath = FL->mesh->Name();
+    if (Shadow) prop.ShadowPath = Shadow->mesh->Name();
     prop.chasisMaterials = Chasis->SharedMaterials();
     prop.wheelMaterials = FL->SharedMaterials();
     prop.WheelScale = FL->transform->LocalScale();

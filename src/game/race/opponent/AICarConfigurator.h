@@ -17,6 +17,8 @@ public:
 
 private:
     Handle<MeshRenderer> Chasis, FL, FR, RL, RR;
+    /// On the ground, apart from the body, which pitches and rolls.
+    Handle<MeshRenderer> Shadow;
     /// What takes the colour.
     Handle<Renderer> body;
 };

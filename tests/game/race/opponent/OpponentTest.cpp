@@ -1,3 +1,4 @@
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "game/race/RaceTest.h"
 #include "game/race/flow/DragLevelManager.h"
@@ -50,10 +51,15 @@ TEST_F(OpponentTest, StoredChoicesThatNoLongerExistAreMadeAgain) {
     EXPECT_EQ(DragLevelManager::LeagueRaceFunnel()->levelDistanceID(), 0);
 }
 
-TEST_F(OpponentTest, EveryLookHasItsWheelsWhereItsModelDoes) {
+TEST_F(OpponentTest, EveryLookHasItsWheelsWhereItsModelDoesAndAShadowOfItsOwnSize) {
     OpenGarage();
     GoToTheTrack();
     const auto configurator = Opponent().GetComponent<AICarConfigurator>();
+    const auto footprint = [&](const char* node) {
+        const engine::Bounds bounds =
+            configurator->transform->Find(node)->GetComponent<MeshRenderer>()->mesh->LocalBounds();
+        return Vec2(bounds.Size().x, bounds.Size().z);
+    };
     for (const CarProp& look : AICarBuilder::Instance()->cars) {
         std::string model = "cars/rivals/" + look.CarName;
         std::ranges::transform(model, model.begin(), [](char letter) { return std::tolower(letter); });
@@ -62,6 +68,10 @@ TEST_F(OpponentTest, EveryLookHasItsWheelsWhereItsModelDoes) {
             const Vec3 placed = configurator->transform->Find(node.name)->LocalPosition();
             EXPECT_LT(glm::distance(placed, node.position), 0.01) << look.CarName << " " << node.name;
         }
+        // The shadow reaches past the body by its soft edge, and no more: a motorcycle's is not a car's.
+        const Vec2 body = footprint("Chassis"), reach = footprint("Shadow") - body;
+        EXPECT_THAT(reach.x, testing::AllOf(testing::Gt(-0.3f), testing::Lt(1.2f))) << look.CarName << " is " << body.x;
+        EXPECT_THAT(reach.y, testing::AllOf(testing::Gt(-0.3f), testing::Lt(1.2f))) << look.CarName << " is " << body.y;
     }
 }
 
