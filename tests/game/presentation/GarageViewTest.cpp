@@ -3,6 +3,8 @@
 #include "engine/assets/Bundle.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/rig/CameraBrain.h"
+#include "engine/render/rig/VirtualCamera.h"
 #include "engine/ui/Interface.h"
 #include "game/race/RaceTest.h"
 
@@ -36,7 +38,21 @@ Vec3 Seen(Vec3 world) {
     return Camera::Main()->WorldToScreenPoint(world);
 }
 
-using GarageViewTest = RaceTest;
+/// Whether the pad's view films the garage. A garage may bring a closer view of its own, which frames it.
+bool ThePadsViewLeads() {
+    const auto pad = GameObject::Find("GarageView")->GetComponent<VirtualCamera>();
+    return std::ranges::none_of(GameObject::FindComponents<VirtualCamera>(Search::ActiveOnly), [&](const auto& view) {
+        return view != pad && view->IsEnabled() && view->priority >= pad->priority;
+    });
+}
+
+class GarageViewTest : public RaceTest {
+protected:
+    /// Until the camera has blended to the view that leads: a change of scenery may bring a view of its own.
+    void Settle() {
+        WaitFor([] { return !Camera::Main()->GetComponent<engine::CameraBrain>()->IsBlending(); });
+    }
+};
 
 TEST_F(GarageViewTest, TheWholeCircleAndEveryBillboardStayBetweenThePanelsOnEveryScreen) {
     OpenGarage();
@@ -48,7 +64,8 @@ TEST_F(GarageViewTest, TheWholeCircleAndEveryBillboardStayBetweenThePanelsOnEver
     for (const char* size : {"450x1050", "540x1170", "540x960", "768x1024", "800x1000"}) {
         SCOPED_TRACE(size);
         Play(fmt::format("size {}", size));
-        driver.Wait(0.2);
+        driver.Step();
+        Settle();
         const Vec2 screen = engine::Screen::Size();
         const Room room = RoomOnThisScreen();
         ASSERT_LT(room.raceTop, room.barBottom);
@@ -73,6 +90,8 @@ TEST_F(GarageViewTest, TheWholeCircleAndEveryBillboardStayBetweenThePanelsOnEver
         for (const std::string& name : garages->TemplateNames()) {
             SCOPED_TRACE(name);
             Play("scenery " + name);
+            Settle();
+            if (!ThePadsViewLeads()) continue;
             const Handle<GameObject> place = GameObject::Find("AdvertPlace");
             ASSERT_TRUE(place);
             for (const Vec3 corner : faceCorners) {
