@@ -151,5 +151,28 @@ TEST_F(CameraRigTest, FramingsOutOfOrderAreRefused) {
         testing::ThrowsMessage<ContentError>(testing::HasSubstr("ascending order of aspect")));
 }
 
+TEST_F(CameraRigTest, AShakeSwingsTheFieldOfViewAsItsCurveSaysAndOnlyWhileItLasts) {
+    const Handle<CameraShake> shake = Named<CameraShake>("Eye");
+    const Handle<Camera> camera = Named<Camera>("Eye");
+    const auto widestSwing = [&](int frames) {
+        float widest = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            widest = std::max(widest, std::abs(camera->fieldOfView - 40));
+        }
+        return widest;
+    };
+
+    shake->Shake(2, 10);
+    EXPECT_GT(widestSwing(60), 0.3f);
+    EXPECT_LE(widestSwing(59), shake->fieldOfViewAmplitude);
+    EXPECT_EQ(widestSwing(30), 0);
+
+    shake->curve = Curve::Linear({{0, 0}, {1, 0}});
+    shake->Shake(1, 10);
+    EXPECT_EQ(widestSwing(30), 0);
+    EXPECT_THAT(eye->Position(), IsAt(2, 0, 0));
+}
+
 }  // namespace
 }  // namespace engine
