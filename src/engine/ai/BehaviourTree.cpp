@@ -1,8 +1,8 @@
 #include "engine/ai/BehaviourTree.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "engine/assets/Fields.h"
 #include "engine/scene/GameObject.h"
@@ -104,7 +104,8 @@ TreeStatus BehaviourTree::Run(int index) {
     }
 
     // A sequence goes on while its children succeed, a fallback while they fail.
-    const TreeStatus goOn = node.kind == BehaviourTreeScript::Kind::Sequence ? TreeStatus::Succeeded : TreeStatus::Failed;
+    const TreeStatus goOn =
+        node.kind == BehaviourTreeScript::Kind::Sequence ? TreeStatus::Succeeded : TreeStatus::Failed;
     for (int i = 0; i < node.childCount; ++i) {
         const TreeStatus status = Run(script->children[static_cast<size_t>(node.firstChild + i)]);
         if (status != goOn) return status;

@@ -61,7 +61,8 @@ public:
     /// A condition: true succeeds, false fails.
     template <class Owner>
     void Bind(std::string_view task, Owner* owner, bool (Owner::*method)()) {
-        BindCall(task, owner, [owner, method] { return (owner->*method)() ? TreeStatus::Succeeded : TreeStatus::Failed; });
+        BindCall(task, owner,
+                 [owner, method] { return (owner->*method)() ? TreeStatus::Succeeded : TreeStatus::Failed; });
     }
     /// An action that is over as soon as it is called, and so always succeeds.
     template <class Owner>

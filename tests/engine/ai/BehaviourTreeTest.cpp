@@ -42,13 +42,15 @@ struct Mind : Component {
 };
 CONTENT_TYPE(Mind);
 
-constexpr std::string_view brain = "{fallback: [{sequence: [IsStarted, Sees, Dodge]}, {sequence: [IsStarted, Walk]}, Wander]}";
+constexpr std::string_view brain =
+    "{fallback: [{sequence: [IsStarted, Sees, Dodge]}, {sequence: [IsStarted, Walk]}, Wander]}";
 
 class BehaviourTreeTest : public EngineTest {
 protected:
     Handle<Mind> Open(std::string_view root, float tickSeconds = 0) {
-        OpenScene(fmt::format("- {{name: Rival, components: {{BehaviourTree: {{script: {{root: {}}}, tickSeconds: {}}}, Mind: }}}}",
-                              root, tickSeconds));
+        OpenScene(fmt::format(
+            "- {{name: Rival, components: {{BehaviourTree: {{script: {{root: {}}}, tickSeconds: {}}}, Mind: }}}}", root,
+            tickSeconds));
         return Named<Mind>("Rival");
     }
 };
@@ -120,7 +122,8 @@ TEST_F(BehaviourTreeTest, ATaskOfAGoneOwnerFailsAndAnUnboundOneIsAFault) {
     EXPECT_EQ(tree->Tick(), TreeStatus::Succeeded);
 
     Destroy(ghost->gameObject);
-    EXPECT_THAT([&] { tree->Tick(); }, ThrowsMessage<std::logic_error>(HasSubstr("task Dodge, which nothing has bound")));
+    EXPECT_THAT([&] { tree->Tick(); },
+                ThrowsMessage<std::logic_error>(HasSubstr("task Dodge, which nothing has bound")));
 
     const Handle<Mind> other = Spawn<Mind>("Other");
     tree->Bind("Dodge", other.Get(), &Mind::Dodge);
@@ -147,8 +150,7 @@ TEST_F(BehaviourTreeTest, AScriptThatCannotBeATreeSaysWhere) {
     std::string deep = "Dodge";
     for (int i = 0; i < 40; ++i) deep = "{sequence: [" + deep + "]}";
     BehaviourTreeScript script;
-    EXPECT_THAT([&] { script.Parse(Data::Parse(deep, "deep.yaml")); },
-                ThrowsMessage<ContentError>(HasSubstr("deep")));
+    EXPECT_THAT([&] { script.Parse(Data::Parse(deep, "deep.yaml")); }, ThrowsMessage<ContentError>(HasSubstr("deep")));
 }
 
 TEST_F(BehaviourTreeTest, ATaskNamedTwiceIsOneTask) {
