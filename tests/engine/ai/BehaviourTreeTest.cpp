@@ -131,6 +131,18 @@ TEST_F(BehaviourTreeTest, ATaskOfAGoneOwnerFailsAndAnUnboundOneIsAFault) {
     EXPECT_EQ(other->trace, "D");
 }
 
+TEST_F(BehaviourTreeTest, RivalsThatShareAScriptFileEachRunTheirOwnTasks) {
+    Mount("content/resources/Trees/Rival.yaml", "type: BehaviourTreeScript\nroot: {fallback: [Sees, Wander]}");
+    OpenScene(R"(
+- {name: Seeing, components: {BehaviourTree: {script: Trees/Rival}, Mind: {}}}
+- {name: Blind, components: {BehaviourTree: {script: Trees/Rival}, Mind: {}}})");
+    Named<Mind>("Seeing")->seen = true;
+    Step(2);
+    EXPECT_EQ(Named<Mind>("Seeing")->trace, "VV");
+    EXPECT_EQ(Named<Mind>("Blind")->trace, "VIVI");
+    EXPECT_EQ(Named<BehaviourTree>("Seeing")->script, Named<BehaviourTree>("Blind")->script);
+}
+
 TEST_F(BehaviourTreeTest, AScriptThatCannotBeATreeSaysWhere) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"{parallel: [Sees]}", "\"parallel\" is no kind of node"},
