@@ -125,6 +125,8 @@ void RaceController::ActivePlayerInputs() {
 }
 
 void RaceController::RegisterUpdate(Handle<IUpdate> update) {
+    // One that comes back before its removal is drained stays.
+    std::erase(removeList, update);
     if (!IsRegistered(update)) updateList.push_back(update);
 }
 
