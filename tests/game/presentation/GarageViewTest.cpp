@@ -87,11 +87,13 @@ TEST_F(GarageViewTest, TheWholeCircleAndEveryBillboardStayBetweenThePanelsOnEver
         EXPECT_TRUE(circle.Size().x > 0.9f * screen.x || circle.Size().y > 0.75f * (room.barBottom - room.raceTop))
             << "the circle is " << circle.Size().x << " by " << circle.Size().y << " pixels";
 
+        int ownViews = 0;
         for (const std::string& name : garages->TemplateNames()) {
             SCOPED_TRACE(name);
             Play("scenery " + name);
             Settle();
-            if (!ThePadsViewLeads()) continue;
+            // A garage that brings a view of its own is judged from it, as the player sees it.
+            if (!ThePadsViewLeads()) ++ownViews;
             const Handle<GameObject> place = GameObject::Find("AdvertPlace");
             ASSERT_TRUE(place);
             for (const Vec3 corner : faceCorners) {
@@ -101,6 +103,8 @@ TEST_F(GarageViewTest, TheWholeCircleAndEveryBillboardStayBetweenThePanelsOnEver
                 EXPECT_THAT(seen.y, testing::AllOf(testing::Gt(room.raceTop), testing::Lt(room.barBottom)));
             }
         }
+        // The workshop frames itself, so the own views are judged too.
+        EXPECT_GT(ownViews, 0);
     }
 }
 
