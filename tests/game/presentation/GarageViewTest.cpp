@@ -16,6 +16,9 @@ constexpr float kerbRadius = 7.5f;
 /// The billboard's face is 5 by 2.8, centred on its node.
 constexpr Vec3 faceCorners[] = {{-2.5f, 1.4f, 0}, {2.5f, 1.4f, 0}, {-2.5f, -1.4f, 0}, {2.5f, -1.4f, 0}};
 
+/// The dyno bench's rollers reach this far to each side of their centres.
+constexpr float rollerHalfLength = 1.45f;
+
 /// The room that the garage's screen leaves for the scene, in pixels from the bottom left: below the league bar, above
 /// the race button and its tags, and between the columns of buttons.
 struct Room {
@@ -92,8 +95,23 @@ TEST_F(GarageViewTest, TheWholeCircleAndEveryBillboardStayBetweenThePanelsOnEver
             SCOPED_TRACE(name);
             Play("scenery " + name);
             Settle();
-            // A garage that brings a view of its own is judged from it, as the player sees it.
-            if (!ThePadsViewLeads()) ++ownViews;
+            // A garage that brings a view of its own is judged from it, as the player sees it. The workshop's is close,
+            // and must still show the tyres on the rollers, clear of the race button.
+            if (!ThePadsViewLeads()) {
+                ++ownViews;
+                const Handle<GameObject> bench = GameObject::Find("Bench");
+                ASSERT_TRUE(bench);
+                for (const char* roller : {"Roller1", "Roller2", "Roller3", "Roller4"}) {
+                    SCOPED_TRACE(roller);
+                    const Handle<Transform> found = bench->transform->Find(roller);
+                    ASSERT_TRUE(found);
+                    for (const float end : {-rollerHalfLength, rollerHalfLength}) {
+                        const Vec3 seen = Seen(found->TransformPoint({end, 0, 0}));
+                        EXPECT_THAT(seen.x, testing::AllOf(testing::Gt(0), testing::Lt(screen.x)));
+                        EXPECT_THAT(seen.y, testing::AllOf(testing::Gt(room.raceTop), testing::Lt(room.barBottom)));
+                    }
+                }
+            }
             const Handle<GameObject> place = GameObject::Find("AdvertPlace");
             ASSERT_TRUE(place);
             for (const Vec3 corner : faceCorners) {
