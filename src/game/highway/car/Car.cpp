@@ -13,6 +13,8 @@
 #include "game/garage/drift/CarController.h"
 #include "game/highway/RaceEventManager.h"
 #include "game/highway/RaceProperties.h"
+#include "game/highway/camera/CameraController.h"
+#include "game/highway/camera/CameraFX.h"
 #include "game/highway/car/DrivingRules.h"
 #include "game/highway/car/Vehicle.h"
 #include "game/highway/flow/RaceController.h"
@@ -204,6 +206,7 @@ void Car::Death() {
     death = true;
     if (vehicle) vehicle->Death();
     if (IsPlayer() && SoundManager::instance) SoundManager::instance->PlaySound(AudioClipType::Crash);
+    if (IsPlayer() && CameraController::instance) CameraController::instance->StopFollowCamera();
     StartCoroutine(ThrowWreck());
 }
 
@@ -259,6 +262,7 @@ void Car::OnNosActive() {
         carFX->StartLightTrail();
     }
     nosActive = true;
+    if (IsPlayer() && CameraFX::instance) CameraFX::instance->NosActive();
     Invoke(&Car::NosAnimationInvoker, boostAnimationDelay);
 }
 
@@ -272,6 +276,7 @@ void Car::OnNosRelease() {
         carFX->StopLightTrail();
     }
     nosActive = false;
+    if (IsPlayer() && CameraFX::instance) CameraFX::instance->NosRelease();
 }
 
 void Car::AddNos(float nos) {
