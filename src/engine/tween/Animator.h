@@ -27,6 +27,7 @@ public:
     /// 0 for one that was never set.
     float GetFloat(std::string_view name) const;
 
+    bool HasState(std::string_view state) const { return FindState(state).has_value(); }
     /// Empty when it has no states.
     std::string_view CurrentState() const;
     /// Laps of the current state. One that does not loop stops at 1.

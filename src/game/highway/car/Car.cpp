@@ -17,6 +17,7 @@
 #include "game/highway/camera/CameraFX.h"
 #include "game/highway/car/DrivingRules.h"
 #include "game/highway/car/Vehicle.h"
+#include "game/highway/contact/CarInteractionController.h"
 #include "game/highway/flow/RaceController.h"
 #include "game/highway/input/InputController.h"
 #include "game/highway/input/NosController.h"
@@ -87,6 +88,7 @@ void Car::InitializeCar(Handle<GameObject> model) {
     graphic = model;
     mainCollider = GetComponentInChildren<Collider>(Search::IncludeInactive);
     _rigidbody = GetComponent<Rigidbody>();
+    interactionController = GetComponent<CarInteractionController>();
     if (indicatorCanvas)
         indicatorCanvasGroup = indicatorCanvas->GetComponentInChildren<CanvasGroup>(Search::IncludeInactive);
     wheelRotater = model->GetComponentInChildren<WheelRotater>(Search::IncludeInactive);
@@ -135,6 +137,7 @@ void Car::InitializeCarType(CarType carType) {
             break;
     }
     SetHealth(fullHealth);
+    if (interactionController) interactionController->Initialize(type);
     if (!vehicle) return;
     vehicle->SetSuspensionController(suspension);
     vehicle->rigidbody = _rigidbody;
@@ -172,6 +175,7 @@ void Car::ZTUpdate() {
             GameUtil::Normalize(vehicle->currentSpeed, 0, vehicle->Speed + rpmHeadroom, 0, soundTopRpm));
     }
     EvaluateSpeed();
+    if (IsPlayer() && !levelComplete && interactionController) interactionController->OvertakeController();
     if (levelComplete || !RaceController::instance) return;
     if (!RaceController::instance->CarCompletedRace(transform->Position().z)) return;
     levelComplete = true;
@@ -267,7 +271,7 @@ void Car::OnNosActive() {
 }
 
 void Car::NosAnimationInvoker() {
-    // The car's canned boost animation plays here once it has one.
+    if (interactionController) interactionController->PlayAnimation(CarAnimationType::BOOST);
 }
 
 void Car::OnNosRelease() {

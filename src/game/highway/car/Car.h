@@ -14,6 +14,7 @@ class WheelRotater;
 
 namespace tarnline::highway {
 
+class CarInteractionController;
 class InputController;
 class NosController;
 class Vehicle;
@@ -69,6 +70,7 @@ public:
     Handle<GameObject> graphic;
     Handle<Vehicle> vehicle;
     Handle<InputController> inputController;
+    Handle<CarInteractionController> interactionController;
     Handle<Collider> mainCollider;
     Handle<Rigidbody> _rigidbody;
     Handle<SuspensionController> suspension;
