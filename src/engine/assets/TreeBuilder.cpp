@@ -250,11 +250,27 @@ std::string PrefabFile(const std::string& path) {
     return fmt::format("content/prefabs/{}.yaml", path);
 }
 
+namespace {
+
+/// An entry `{scene: <name>}` brings in every object of that scene, as if written in its place.
+void AddSceneRoots(TreeBuilder& builder, const std::string& name, int depth) {
+    constexpr int deepest = 8;
+    for (const Data& node : Service<Files>().Yaml(fmt::format("content/scenes/{}.yaml", name)).Items()) {
+        const Data* included = node.IsMap() ? node.Find("scene") : nullptr;
+        if (!included) {
+            builder.AddRoot(node, "");
+            continue;
+        }
+        if (depth >= deepest) node.Fail("scenes bring each other in too deeply: is one bringing in itself?");
+        AddSceneRoots(builder, included->Text(), depth + 1);
+    }
+}
+
+}  // namespace
+
 std::vector<GameObject*> BuildScene(const std::string& name) {
     TreeBuilder builder(true);
-    for (const Data& node : Service<Files>().Yaml(fmt::format("content/scenes/{}.yaml", name)).Items()) {
-        builder.AddRoot(node, "");
-    }
+    AddSceneRoots(builder, name, 0);
     builder.Finish();
     return builder.Roots();
 }

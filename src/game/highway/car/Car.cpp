@@ -13,6 +13,10 @@
 #include "game/garage/drift/CarController.h"
 #include "game/highway/RaceEventManager.h"
 #include "game/highway/RaceProperties.h"
+#include "game/highway/ai/AIBrain.h"
+#include "game/highway/ai/AIMovementController.h"
+#include "game/highway/ai/AITarget.h"
+#include "game/highway/ai/RandomNames.h"
 #include "game/highway/camera/CameraController.h"
 #include "game/highway/camera/CameraFX.h"
 #include "game/highway/car/DrivingRules.h"
@@ -121,7 +125,10 @@ void Car::InitializeCarType(CarType carType) {
             break;
         case CarType::AI:
             vehicle = gameObject->AddComponent<RaceAICar>();
+            inputController = gameObject->AddComponent<AIMovementController>();
             if (RaceController::instance) RaceController::instance->RegisterUpdate(this);
+            SetupBrain();
+            SetupIndicatorCanvas(std::string(UI::Concretes::Leaderboard::RandomNames::GetRandomName()));
             break;
         case CarType::PLAYER:
         case CarType::POLICE:
@@ -138,10 +145,24 @@ void Car::InitializeCarType(CarType carType) {
     }
     SetHealth(fullHealth);
     if (interactionController) interactionController->Initialize(type);
+    if (mainCollider) {
+        if (const auto target = mainCollider->GetComponent<AITarget>()) target->Initialize(type, vehicle);
+    }
     if (!vehicle) return;
     vehicle->SetSuspensionController(suspension);
     vehicle->rigidbody = _rigidbody;
     vehicle->Initialize(type);
+}
+
+void Car::SetupBrain() {
+    const auto prefab = RaceProperties::Instance()->aiBrainPrefab;
+    if (!prefab || !mainCollider) return Log::Error("A rival needs the brain template and a collider to carry it");
+    const auto brainObject = Instantiate(prefab);
+    brainObject->transform->SetParent(mainCollider->transform, Keep::LocalPose);
+    brainObject->transform->SetLocalPosition(Vec3(0));
+    brainObject->transform->SetLocalRotation(Quat(1, 0, 0, 0));
+    brainObject->transform->SetLocalScale(Vec3(1));
+    if (const auto brain = brainObject->GetComponent<AIBrain>()) brain->Initialize();
 }
 
 void Car::SetupIndicatorCanvas(const std::string& name) {

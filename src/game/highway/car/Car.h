@@ -102,6 +102,8 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
 
+    /// A rival's mind and eyes, on its collider.
+    void SetupBrain();
     void EvaluateSpeed();
     void Death();
     Routine ThrowWreck();
