@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/Files.h"
+#include "engine/physics/Collider.h"
 #include "engine/storage/Prefs.h"
 #include "game/highway/RaceEventManager.h"
 #include "game/highway/RaceProperties.h"
@@ -145,13 +146,15 @@ TEST_F(Rivals, AHiddenCarStaysListedButASearchThatSeesNothingEmptiesTheList) {
 }
 
 TEST_F(Rivals, CarsThatGoAllAtOnceAllLeaveTheListAndTheBrainHearsOfEach) {
-    Open(CarAt("A", -1.2f, 15) + CarAt("B", 1.2f, 18) + CarAt("C", 3.6f, 22) + CarAt("D", 0, 25));
+    Open(CarAt("A", -1.2f, 15) + CarAt("B", 1.2f, 18) + CarAt("C", 3.6f, 22) + CarAt("D", 0, 25) +
+         CarAt("E", 1.2f, 28));
     eyes->FindVisibleTargets();
-    ASSERT_EQ(Seen().size(), 4u);
+    ASSERT_EQ(Seen().size(), 5u);
 
-    // Two leave the sphere and one is destroyed before the next search: none is skipped while the list shrinks.
+    // Three leave the sphere and one is destroyed before the next search: none is skipped while the list shrinks.
     Named("A")->transform->SetPosition({-1.2f, 0, 90});
     Named("B")->transform->SetPosition({1.2f, 0, 95});
+    Named("E")->transform->SetPosition({1.2f, 0, 99});
     Destroy(Named("C"));
     Step();
     eyes->FindVisibleTargets();
@@ -254,6 +257,68 @@ TEST_F(Rivals, TheNamesAreTwoHundredAndSixtyEightDistinctFirstNames) {
     for (int i = 0; i < 4000; ++i) drawn.insert(RandomNames::GetRandomName());
     EXPECT_GT(drawn.size(), 250u);
     for (const auto name : drawn) EXPECT_TRUE(names.contains(name));
+}
+
+/// The proving ground of the game's own content: three rivals behind the player, and cars stopped in the lanes.
+class RivalsRace : public engine::EngineTest {
+protected:
+    RivalsRace() : EngineTest(engine::Files::BesideProgram()) {}
+};
+
+TEST_F(RivalsRace, ThreeRivalsSteerRoundTheStalledCarsAndAllReachTheFinish) {
+    engine::Prefs::SetInt(swipeTutorialKey, 1);
+    OpenScene("- {scene: highway-rivals}");
+    StepUntil([] { return RaceController::instance && RaceController::instance->gameStarted; }, 30);
+    auto& race = *RaceController::instance;
+
+    std::vector<Handle<Car>> rivals;
+    for (const auto& car : race.allCars) {
+        if (car->type == CarType::AI) rivals.push_back(car);
+    }
+    ASSERT_EQ(rivals.size(), 3u);
+    std::set<const AIBrain*> brains;
+    for (const auto& rival : rivals) {
+        EXPECT_NE(std::find(RandomNames::names.begin(), RandomNames::names.end(), rival->GetCarName()),
+                  RandomNames::names.end());
+        EXPECT_EQ(rival->gameObject->name, "AI-" + rival->GetCarName());
+        const auto brain = rival->GetComponentInChildren<AIBrain>();
+        ASSERT_TRUE(brain);
+        EXPECT_EQ(brain->transform->Parent(), rival->mainCollider->transform);
+        EXPECT_EQ(brain->self, rival->mainCollider->GetComponent<AITarget>());
+        brains.insert(brain.Get());
+    }
+    EXPECT_EQ(brains.size(), 3u);
+
+    // Whenever a rival has planned for a stalled car, it heads for another lane than that car's.
+    std::vector<Handle<AITarget>> stalled;
+    for (const auto& target : Named("Stalled")->GetComponentsInChildren<AITarget>()) stalled.push_back(target);
+    ASSERT_EQ(stalled.size(), 7u);
+    const auto laneOf = [&race](float x) {
+        const auto nearest = std::min_element(race.trafficLines.begin(), race.trafficLines.end(), [x](auto a, auto b) {
+            return std::abs(a->Position().x - x) < std::abs(b->Position().x - x);
+        });
+        return static_cast<int>(nearest - race.trafficLines.begin());
+    };
+    std::vector<std::set<const AITarget*>> plannedFor(rivals.size());
+    int intoTheCar = 0;
+    const auto finished = [&] {
+        for (size_t i = 0; i < rivals.size(); ++i) {
+            const auto brain = rivals[i]->GetComponentInChildren<AIBrain>();
+            if (!brain->closest || brain->reachedTarget) continue;
+            if (std::find(stalled.begin(), stalled.end(), brain->closest) == stalled.end()) continue;
+            plannedFor[i].insert(brain->closest.Get());
+            if (laneOf(brain->targetX) == brain->closest->GetLineID()) ++intoTheCar;
+        }
+        return std::all_of(rivals.begin(), rivals.end(),
+                           [](const Handle<Car>& rival) { return rival->IsLevelComplete(); });
+    };
+    StepUntil(finished, 120);
+    EXPECT_EQ(intoTheCar, 0);
+    for (size_t i = 0; i < rivals.size(); ++i) {
+        EXPECT_GE(rivals[i]->transform->Position().z, race.GetEndPos()) << rivals[i]->GetCarName();
+        // Each rival sees every stalled car coming and plans round it.
+        EXPECT_EQ(plannedFor[i].size(), stalled.size()) << rivals[i]->GetCarName();
+    }
 }
 
 }  // namespace
