@@ -250,6 +250,17 @@ TEST_F(Rivals, TheDragGlidesToTheTargetAndAStandingCarTakesItsFullStepAtOnce) {
     EXPECT_FLOAT_EQ(hands->signedPPF, -12);
 }
 
+TEST_F(Rivals, ABrainThatCarsWouldBlindOrThatCastsNoConeRayIsRefusedAtLoad) {
+    for (const auto& [fields, reason] : {std::pair{"obstacleMask: [Props, Traffic]", "cars' layers"},
+                                         {"obstacleMask: [Car]", "cars' layers"},
+                                         {"viewAngle: 10, meshResoultion: 0.05", "at least one cone ray"}}) {
+        EXPECT_THAT([&] { OpenScene(fmt::format("- {{name: Brain, components: {{FieldOfView: {{{}}}}}}}", fields)); },
+                    testing::ThrowsMessage<engine::ContentError>(testing::HasSubstr(reason)))
+            << fields;
+    }
+    EXPECT_NO_THROW(OpenScene("- {name: Brain, prefab: highway/rival-brain}"));
+}
+
 TEST_F(Rivals, TheNamesAreTwoHundredAndSixtyEightDistinctFirstNames) {
     const std::set<std::string_view> names(RandomNames::names.begin(), RandomNames::names.end());
     EXPECT_EQ(names.size(), 268u);
