@@ -1,4 +1,5 @@
 #include "drive/Vocabulary.h"
+#include "game/highway/RaceEventManager.h"
 #include "game/highway/car/Car.h"
 #include "game/highway/flow/RaceController.h"
 
@@ -25,6 +26,24 @@ const NamedValue highwayGauge("highway-gauge", [](Driver&) { return PlayerCar().
 const NamedValue highwayBurning("highway-burning", [](Driver&) { return PlayerCar().nosActive; });
 const NamedValue highwayPlace("highway-place", [](Driver&) { return Race().GetPlayerOrder(); });
 const NamedValue highwayFinished("highway-finished", [](Driver&) { return Race().complete; });
+
+/// Lays the road again from the line in that look, as a league of that look would have it.
+const Command highwayLook("highway-look", [](Words& words) -> Action {
+    const std::string name = words.OneOf({"DESERT", "HIGHWAY", "CITY", "CITYBRIDGE"});
+    const EnvironmentType look = name == "DESERT"    ? EnvironmentType::DESERT
+                                 : name == "HIGHWAY" ? EnvironmentType::HIGHWAY
+                                 : name == "CITY"    ? EnvironmentType::CITY
+                                                     : EnvironmentType::CITYBRIDGE;
+    return [look](Driver& driver) {
+        RaceController& race = Race();
+        race.environment = look;
+        const bool highway = look == EnvironmentType::HIGHWAY;
+        if (race.highwayEnvStartScene) race.highwayEnvStartScene->SetActive(highway);
+        if (race.desertEnvStartScene) race.desertEnvStartScene->SetActive(!highway);
+        highway::RaceEventManager::StartRoad();
+        driver.Step();
+    };
+});
 
 }  // namespace
 }  // namespace tarnline::drive
