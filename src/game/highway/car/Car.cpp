@@ -1,4 +1,5 @@
 #include "game/highway/car/Car.h"
+#include "game/highway/traffic/TrafficParts.h"
 
 #include <fmt/format.h>
 
@@ -122,6 +123,10 @@ void Car::InitializeCarType(CarType carType) {
         case CarType::TRAFFIC:
             // The traffic's own vehicle and its block move it; it has no frame of its own.
             gameObject->name = "Traffic_" + (graphic ? graphic->name : std::string());
+            vehicle = gameObject->AddComponent<TrafficVehicle>();
+            // The pool keys the car by its model's id.
+            if (const auto model = graphic ? graphic->GetComponent<TrafficCarGraphic>() : nullptr)
+                vehicle->ID = model->ID;
             break;
         case CarType::AI:
             vehicle = gameObject->AddComponent<RaceAICar>();
