@@ -1,5 +1,4 @@
 #include "game/highway/car/Car.h"
-#include "game/highway/traffic/TrafficParts.h"
 
 #include <fmt/format.h>
 
@@ -26,6 +25,7 @@
 #include "game/highway/flow/RaceController.h"
 #include "game/highway/input/InputController.h"
 #include "game/highway/input/NosController.h"
+#include "game/highway/traffic/TrafficParts.h"
 #include "game/presentation/effects/ExhaustFX.h"
 #include "game/presentation/sound/EngineVoice.h"
 #include "game/presentation/sound/SoundManager.h"

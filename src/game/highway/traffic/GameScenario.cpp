@@ -95,7 +95,8 @@ void GameScenarioPooler::Describe(Fields& fields) {
 
 Handle<GameScenario> GameScenarioPooler::Make(Handle<GameScenario> prefab) {
     if (!prefab) return {};
-    const auto made = Instantiate(prefab, poolParent ? poolParent : transform, engine::WorldPose{Vec3(0), Quat(1, 0, 0, 0)});
+    const auto made =
+        Instantiate(prefab, poolParent ? poolParent : transform, engine::WorldPose{Vec3(0), Quat(1, 0, 0, 0)});
     made->gameObject->SetActive(false);
     ++instances;
     return made;

@@ -87,7 +87,8 @@ Handle<GameScenario> GameScenarioController::AddScenario(float nPosZ) {
     const int id = IsEmptyTurn(counter) ? properties->GetEmptyScenarioID() : properties->GetRandomScenarioID();
     const float endZ = RaceController::instance ? RaceController::instance->endZ : 0;
     const bool finish = RaceController::instance && nPosZ >= endZ - GameScenario::length && nPosZ <= endZ;
-    const auto block = finish && properties->gameScenarioEnd ? scenarioPool->GetLevelEndScenario() : scenarioPool->Get(id);
+    const auto block =
+        finish && properties->gameScenarioEnd ? scenarioPool->GetLevelEndScenario() : scenarioPool->Get(id);
     if (!block) return {};
     block->gameObject->SetActive(true);
     block->transform->SetPosition(Vec3(0, 0, nPosZ));

@@ -99,7 +99,8 @@ void ExplosionModule::Explode(Vec3 other, float speed, bool isPlayer) {
     if (collider) collider->SetTrigger(false);
     body->mass = 50;
     body->drag = 0.8f;
-    const float vx = std::clamp((other.x + transform->Position().x) * 0.5f * Random::Range(-20.0f, 20.0f), -10.0f, 10.0f);
+    const float vx =
+        std::clamp((other.x + transform->Position().x) * 0.5f * Random::Range(-20.0f, 20.0f), -10.0f, 10.0f);
     const float vy = Random::Range(3.0f, 7.0f);
     const float vz = speed / 1.5f;
     body->isKinematic = false;
@@ -107,8 +108,7 @@ void ExplosionModule::Explode(Vec3 other, float speed, bool isPlayer) {
     body->angularDrag = 0.01f;
     body->angularVelocity += Vec3(10, 0, 10);
     isExplode = true;
-    velocityTween =
-        tween::To(body, body->velocity, Vec3(vx, vy / 1.5f, vz * 0.5f), 0.2f).SetEase(Ease::InSine);
+    velocityTween = tween::To(body, body->velocity, Vec3(vx, vy / 1.5f, vz * 0.5f), 0.2f).SetEase(Ease::InSine);
     ++explodeCount;
     if (isPlayer && SoundManager::instance) SoundManager::instance->PlaySound(audioClipType);
     Invoke(&ExplosionModule::Settle, rest);
