@@ -135,11 +135,4 @@ void ExplosionModule::ResetModule() {
     isExplode = false;
 }
 
-CONTENT_TYPE(StaticObstacle);
-
-void StaticObstacle::Describe(Fields& fields) {
-    fields("direction", direction);
-    fields.Check(direction >= -1 && direction <= 1, "direction must be -1, 0 or 1");
-}
-
 }  // namespace tarnline::highway

@@ -62,13 +62,4 @@ private:
     void Settle() { isExplode = false; }
 };
 
-/// A wall or barrier that pushes a car that runs into it to a side.
-class StaticObstacle : public Component {
-public:
-    void Describe(Fields& fields) override;
-
-    /// +1 pushes towards +x, -1 towards -x, 0 by where the car is.
-    int direction = 0;
-};
-
 }  // namespace tarnline::highway
