@@ -2,16 +2,20 @@
 
 #include "engine/assets/Files.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
 #include "game/highway/RaceEventManager.h"
 #include "game/highway/TutorialKeys.h"
 #include "game/highway/car/Car.h"
+#include "game/highway/flow/RaceCarFactory.h"
 #include "game/highway/flow/RaceController.h"
+#include "game/highway/input/NosController.h"
 #include "game/highway/traffic/GameScenario.h"
 #include "game/highway/traffic/GameScenarioController.h"
 #include "game/highway/traffic/GameScenarioProperties.h"
 #include "game/highway/traffic/RoadProps.h"
+#include "game/highway/traffic/StartAndFinish.h"
 #include "support/EngineTest.h"
 
 namespace tarnline::highway {
@@ -131,6 +135,20 @@ longTrafficCars: [{prefab: test/lorry}]
                   std::to_string(blocksAhead) + R"(}
   children: [{name: Pool}]
 - {name: Marker}
+- name: Tube
+  position: [6, 0, 40]
+  children:
+    - name: NitroTube
+      components:
+        BoxCollider: {size: [2, 2, 3], center: [0, 1, 0], trigger: true}
+        NosTube: {activeParticle: ./Burst}
+      children: [{name: Burst, active: false, components: {ParticleSystem: {bursts: [{time: 0, count: 5}]}}}]
+- name: Finish
+  position: [-6, 0, 40]
+  components:
+    BoxCollider: {size: [2, 4, 3], center: [0, 2, 0], trigger: true}
+    FinishLineTimeScaler: {particles: [./Confetti]}
+  children: [{name: Confetti, components: {ParticleSystem: {bursts: [{time: 0, count: 5}]}}}]
 )");
         Step();
         RaceEventManager::StartRacingScene(Resources::LoadPrefab("test/model"));
@@ -303,6 +321,51 @@ TEST_F(TrafficStreaming, RoadworksFlyTwiceAtMostAndNotAgainWithinAThirdOfASecond
     EXPECT_THAT(block->allCars, IsEmpty());
     works.Explode(Vec3(0), 100, false);
     EXPECT_EQ(works.explodeCount, 1);
+}
+
+TEST_F(TrafficStreaming, ANitroTubeAndTheFinishsParticlesAnswerThePlayersCarOnlyAndOnce) {
+    Properties("[{prefab: test/car0}, {prefab: test/car1}]", "[{prefab: test/solo}]");
+    Open();
+    auto& player = *RaceController::instance->playerCar;
+    auto& tube = *Named<NosTube>("NitroTube");
+    auto& finish = *Named<FinishLineTimeScaler>("Finish");
+    const auto confetti = Named<ParticleSystem>("Confetti");
+    StepSeconds(3.6);  // the roll-in is over
+    const auto driveTo = [&](Car& car, Vec3 at) {
+        tween::Kill(car.transform);
+        car.transform->SetPosition(at);
+        Step(3);
+    };
+
+    // A rival through both leaves them as they are.
+    const auto rival = RaceCarFactory::instance->CreateRaceAICar(Resources::LoadPrefab("test/model"));
+    driveTo(*rival, Vec3(6, 0, 41));
+    driveTo(*rival, Vec3(-6, 0, 41));
+    EXPECT_FALSE(tube.nosTubeActive);
+    EXPECT_TRUE(finish.available);
+    EXPECT_FALSE(confetti->IsPlaying());
+
+    const float gauge = player.nosController->NosValue();
+    driveTo(player, Vec3(6, 0, 41));
+    EXPECT_TRUE(tube.nosTubeActive);
+    EXPECT_NEAR(player.nosController->NosValue(), gauge + 0.75f, 1e-4f);
+    EXPECT_TRUE(Named("Burst")->IsActiveInHierarchy());
+    // Taken, it gives nothing more.
+    driveTo(player, Vec3(0, 0, 30));
+    driveTo(player, Vec3(6, 0, 41));
+    EXPECT_NEAR(player.nosController->NosValue(), gauge + 0.75f, 1e-4f);
+
+    driveTo(player, Vec3(-6, 0, 41));
+    EXPECT_FALSE(finish.available);
+    EXPECT_TRUE(confetti->IsPlaying());
+
+    // Its block's reset puts the tube back where it stood, ready again.
+    tube.ResetItem();
+    StepSeconds(0.5);
+    EXPECT_FALSE(tube.nosTubeActive);
+    EXPECT_EQ(tube.transform->Position(), Vec3(6, 0, 40));
+    EXPECT_EQ(tube.transform->LocalScale(), Vec3(1));
+    EXPECT_EQ(Named("Burst")->transform->Parent(), tube.transform);
 }
 
 }  // namespace
