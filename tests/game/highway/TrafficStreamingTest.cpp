@@ -368,5 +368,36 @@ TEST_F(TrafficStreaming, ANitroTubeAndTheFinishsParticlesAnswerThePlayersCarOnly
     EXPECT_EQ(Named("Burst")->transform->Parent(), tube.transform);
 }
 
+class StartLights : public engine::EngineTest {};
+
+TEST_F(StartLights, ShowTheirSceneColourAtFirstThenOneColourAtATime) {
+    OpenScene(R"(
+- name: Lights
+  components: {RacingTrafficLights: {redLights: [./R], yellowLights: [./Y1, ./Y2], greenLights: [./G], currentLightType: YELLOW}}
+  children: [{name: R}, {name: Y1}, {name: Y2}, {name: G}]
+)");
+    const std::vector<std::pair<std::string, Handle<GameObject>>> lamps = {
+        {"R", Named("R")}, {"Y1", Named("Y1")}, {"Y2", Named("Y2")}, {"G", Named("G")}};
+    Step();
+    auto& lights = *RacingTrafficLights::instance;
+    const auto shown = [&] {
+        std::string on;
+        for (const auto& [name, lamp] : lamps) on += lamp->IsActiveSelf() ? name : "-";
+        return on;
+    };
+    EXPECT_EQ(shown(), "-Y1Y2-");
+    lights.OpenLights(TLightType::GREEN);
+    EXPECT_EQ(shown(), "---G");
+    lights.OpenLights(TLightType::GREEN);
+    EXPECT_EQ(shown(), "---G");
+    lights.OpenLights(TLightType::RED);
+    EXPECT_EQ(shown(), "R---");
+    lights.CloseLights(TLightType::RED);
+    EXPECT_EQ(shown(), "----");
+    lights.OpenLights(TLightType::YELLOW);
+    lights.CloseAllLights();
+    EXPECT_EQ(shown(), "----");
+}
+
 }  // namespace
 }  // namespace tarnline::highway
