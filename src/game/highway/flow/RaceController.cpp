@@ -86,7 +86,7 @@ Routine RaceController::SetUpWhenReady() {
 }
 
 void RaceController::OnRacingSceneLoaded(Handle<GameObject> carReference) {
-    tutorialLevel = Prefs::GetInt(swipeTutorialKey) != 1;
+    tutorialLevel = Prefs::GetInt(swipeTutorialKey) == 0;
     aiCount = AiCountForLevel(LevelID());
     TakeLeague();
     if (InGameDataController::instance) InGameDataController::instance->CalculateDifficulty();

@@ -10,6 +10,7 @@
 #include "game/economy/tunings/QuestFactors.h"
 #include "game/economy/tunings/QuestSettings.h"
 #include "game/economy/upgrades/UpgradeSettings.h"
+#include "game/highway/TutorialKeys.h"
 #include "game/race/flow/DragLevelManager.h"
 #include "game/race/opponent/AICarSettings.h"
 #include "game/screens/dragtutorial/DragNewTutorialManager.h"
@@ -20,7 +21,8 @@
 namespace tarnline {
 namespace {
 
-constexpr StoredInt racingTutorialDone{"QBTutorialKeySwp"};
+/// The highway's swipe lesson: one key, read by both.
+constexpr StoredInt racingTutorialDone{highway::swipeTutorialKey};
 /// The lead in power levels from which a race is easy.
 constexpr int easyLead = 5;
 

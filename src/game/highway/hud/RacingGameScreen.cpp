@@ -1,0 +1,190 @@
+#include "game/highway/hud/RacingGameScreen.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/Text.h"
+#include "game/core/events/EventManager.h"
+#include "game/core/util/GameUtil.h"
+#include "game/highway/RaceEventManager.h"
+#include "game/presentation/sound/HapticManager.h"
+#include "game/presentation/sound/SoundManager.h"
+#include "game/screens/widgets/UITextEffects.h"
+
+namespace tarnline::highway {
+namespace {
+
+constexpr float gaugeSeconds = 0.33f;
+constexpr float kmhToMph = 0.621f;
+constexpr float enterSeconds = 0.1f;
+constexpr float leaveSeconds = 0.12f;
+constexpr float leaveAlpha = 0.33f;
+constexpr float beat = 1.1f;
+
+void Gauge(const Handle<Image>& image, float amount) {
+    if (!image) return;
+    tween::Kill(image);
+    tween::Fill(image, std::clamp(amount, 0.0f, 1.0f), gaugeSeconds);
+}
+
+}  // namespace
+
+CONTENT_TYPE(RaceProgressAIUI);
+CONTENT_TYPE(RacingGameScreen);
+CONTENT_TYPE(RaceCountdown);
+
+void RaceProgressAIUI::Describe(Fields& fields) {
+    fields("carNameText", carNameText)("anchorYMin", anchorYMin)("anchorYMax", anchorYMax);
+}
+
+void RaceProgressAIUI::Awake() {
+    rect = GetComponent<RectTransform>();
+}
+
+void RaceProgressAIUI::SetName(std::string_view name) {
+    if (carNameText) carNameText->SetText(name);
+}
+
+void RaceProgressAIUI::SetPos(float clampedVal) {
+    if (!rect) return;
+    const Vec2 at = rect->AnchoredPosition();
+    rect->SetAnchoredPosition({at.x, GameUtil::Normalize(clampedVal, 0, 1, anchorYMin, anchorYMax)});
+}
+
+void RacingGameScreen::Describe(Fields& fields) {
+    fields("progressFiller", progressFiller)("speedFiller", speedFiller)("posText", posText)("possixText", possixText);
+    fields("speedText", speedText)("KMHText", KMHText)("timeCounterRect", timeCounterRect);
+    fields("timeCounterText", timeCounterText)("textEffectA", textEffectA)("textEffectB", textEffectB);
+    fields("timerArea", timerArea)("aiProgressUis", aiProgressUis)("countDownClip", countDownClip);
+    fields("useMPH", useMPH)("boundXIn", boundXIn)("boundXOut", boundXOut)("mid", mid);
+}
+
+void RacingGameScreen::Awake() {
+    if (!instance) instance = this;
+}
+
+void RacingGameScreen::OnDestroy() {
+    if (instance.Get() == this) instance = {};
+    if (timeCounterRect) tween::Kill(timeCounterRect);
+    if (timeCounterText) tween::Kill(timeCounterText);
+}
+
+void RacingGameScreen::OnEnable() {
+    // The unit follows the setting from its next change on; until then the speed is in km/h.
+    Listen(EventManager::OnSpeedUnitSettingsChanged, [this](bool mph) {
+        useMPH = mph;
+        if (KMHText) KMHText->SetText(mph ? "mph" : "kmH");
+    });
+}
+
+void RacingGameScreen::SetSpeedFiller(float fillAmount, float currentSpeed) {
+    Gauge(speedFiller, fillAmount);
+    if (speedText) speedText->SetText(fmt::format("{:.0f}", useMPH ? currentSpeed * kmhToMph : currentSpeed));
+}
+
+void RacingGameScreen::SetProgressFiller(float fillAmount) {
+    Gauge(progressFiller, fillAmount);
+}
+
+void RacingGameScreen::UpdateRaceAIProgressUI(int id, float progress) {
+    if (id < 0 || id >= std::ssize(aiProgressUis) || !aiProgressUis[size_t(id)]) return;
+    aiProgressUis[size_t(id)]->SetPos(progress);
+}
+
+void RacingGameScreen::SetupAiProgressUI(int id, std::string_view carName) {
+    if (id < 0 || id >= std::ssize(aiProgressUis) || !aiProgressUis[size_t(id)]) return;
+    aiProgressUis[size_t(id)]->gameObject->SetActive(true);
+    aiProgressUis[size_t(id)]->SetName(carName);
+}
+
+void RacingGameScreen::SetPosText(int playerPos) {
+    if (posText) posText->SetText(std::to_string(playerPos));
+    if (possixText) possixText->SetText(GameUtil::GetPossix(playerPos));
+}
+
+void RacingGameScreen::LightPulse() {
+    if (HapticManager::Instance) HapticManager::Instance->TriggerLightImpact();
+}
+
+Routine RacingGameScreen::RaceTimerRoutine() {
+    co_await Seconds(2);
+    if (timeCounterRect) timeCounterRect->SetLocalScale(Vec3(1));
+    auto& a = *textEffectA;
+    auto& b = *textEffectB;
+    for (auto* label : {&a, &b}) {
+        label->SetScaleTime(0.12f);
+        label->Initialize();
+    }
+    if (timerArea) timerArea->SetActive(true);
+
+    a.SetText("3");
+    a.PlaceText(boundXIn);
+    if (SoundManager::instance && countDownClip) SoundManager::instance->PlaySound(countDownClip);
+    LightPulse();
+    b.SetText("2");
+    b.PlaceText(boundXIn);
+    a.AnimatePos(mid, enterSeconds, Ease::InSine, 1);
+    co_await Seconds(beat);
+
+    LightPulse();
+    a.AnimatePos(boundXOut, leaveSeconds, Ease::InSine, leaveAlpha);
+    b.AnimatePos(mid, enterSeconds, Ease::InSine, 1);
+    co_await Seconds(beat);
+
+    LightPulse();
+    a.SetText("1");
+    a.PlaceText(boundXIn);
+    b.AnimatePos(boundXOut, leaveSeconds, Ease::InSine, leaveAlpha);
+    a.AnimatePos(mid, enterSeconds, Ease::InSine, 1);
+    co_await Seconds(beat);
+
+    b.SetScaleTime(0.08f);
+    b.SetText("GO!");
+    b.PlaceText(boundXIn);
+    a.AnimatePos(boundXOut, leaveSeconds, Ease::InSine, leaveAlpha);
+    b.AnimatePos(mid, enterSeconds, Ease::InSine, 1);
+    LightPulse();
+    co_await Seconds(0.33f);
+
+    RaceEventManager::StartGame();
+    co_await Seconds(1);
+    if (!timeCounterRect) {
+        if (timerArea) timerArea->SetActive(false);
+        co_return;
+    }
+    tween::Scale(timeCounterRect, 0.0f, 0.25f).SetEase(Ease::InSine).OnComplete(this, [this] {
+        if (timerArea) timerArea->SetActive(false);
+    });
+}
+
+void RacingGameScreen::JobSetupTimerRect() {
+    if (!timeCounterRect) return;
+    timeCounterRect->SetLocalScale(Vec3(0));
+    tween::Scale(timeCounterRect, 1.1f, 0.9f).SetEase(Ease::InSine).OnComplete(this, [this] {
+        tween::Scale(timeCounterRect, 1.0f, 0.1f).SetEase(Ease::InSine);
+    });
+}
+
+void RacingGameScreen::TimerTextAnimation(std::string nextTime) {
+    if (!timeCounterText) return;
+    const Handle<Text> label = timeCounterText;
+    tween::Scale(label->transform, 1.0f, 0.5f).SetEase(Ease::InSine).OnComplete(this, [this, label, nextTime] {
+        tween::Scale(label->transform, 1.15f, 0.7f).SetEase(Ease::InSine).OnComplete(this, [label, nextTime] {
+            if (label) label->SetText(nextTime);
+        });
+    });
+}
+
+void RaceCountdown::OnEnable() {
+    // The countdown begins as the player's car starts its roll to the line.
+    Listen(RaceEventManager::OnPlayerSpawned, [](Handle<Transform>, bool respawn) {
+        if (!respawn && RacingGameScreen::instance)
+            RacingGameScreen::instance->StartCoroutine(RacingGameScreen::instance->RaceTimerRoutine());
+    });
+}
+
+}  // namespace tarnline::highway

@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/Files.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/platform/Input.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
+#include "game/highway/RaceEventManager.h"
+#include "game/highway/TutorialKeys.h"
+#include "game/highway/car/Car.h"
+#include "game/highway/flow/RaceController.h"
+#include "game/highway/hud/RaceTutorialController.h"
+#include "game/highway/hud/WinMoneyOverviewPanel.h"
+#include "game/highway/input/NosController.h"
+#include "support/EngineTest.h"
+
+namespace tarnline::highway {
+namespace {
+
+/// The tutorial race, with a lesson's volume across the road 30 ahead of the line.
+class RaceTutorial : public engine::EngineTest {
+protected:
+    RaceTutorial() : EngineTest(engine::Files::BesideProgram()) {
+        Mount("content/resources/Properties/RaceProperties.yaml", R"(
+type: RaceProperties
+speedConstant: 1.2
+carTemplateObject: {prefab: highway/car}
+raceLength: 1500
+nosTime: 4
+upgradeCurve: [[0, 0], [1, 1]]
+Speed: 150
+MaxSpeed: 150
+Acc: 60
+MaxAcc: 60
+playerCurve: [[0, 1], [1, 1]]
+addSpeed: 40
+)");
+        Mount("content/prefabs/test/model.yaml", R"(
+name: Model
+children: [{name: Body, components: {BoxCollider: {size: 1}}}]
+)");
+    }
+
+    /// Drives into a volume of `step` after the roll-in.
+    void RaceInto(int step) {
+        OpenScene(R"(
+- name: Systems
+  components:
+    RaceEventManager:
+    InGameDataController:
+    RaceController: {trafficLines: [./Lane]}
+    RaceCarFactory: {spots: [//Tutorial, //Tutorial, //Tutorial], tutorialSpot: //Tutorial}
+    RaceTutorialController: {tutorialStepSwipe: //Swipe, tutorialStepOvertake: //Overtake, tutorialStepDoubleTap: //Tap}
+  children: [{name: Lane}]
+- name: Tutorial
+  components: {CarSpot: {playerStart: ./S, playerEnd: ./E}}
+  children: [{name: S, position: [0, 0, -12]}, {name: E, position: [0, 0, 0]}]
+- name: Volume
+  position: [0, 1, 30]
+  components: {BoxCollider: {size: [12, 4, 6], trigger: true}, TutorialStep: {stepID: )" +
+                  std::to_string(step) + R"(}}
+- {name: Swipe, active: false}
+- {name: Overtake, active: false}
+- {name: Tap, active: false}
+)");
+        Step();
+        RaceEventManager::StartRacingScene(Resources::LoadPrefab("test/model"));
+        StepSeconds(3);
+        RaceEventManager::StartGame();
+        StepUntil([] { return RaceController::instance->pause; }, 5);
+    }
+
+    void Press() {
+        Input::Press({270, 300});
+        Step();
+        Input::Release();
+        Step();
+    }
+
+    static RaceController& Controller() { return *RaceController::instance; }
+    static RaceTutorialController& Tutorial() { return *RaceTutorialController::instance; }
+    static float PlayerZ() { return Controller().playerCar->transform->Position().z; }
+};
+
+TEST_F(RaceTutorial, TheSwipeLessonPausesUntilAPressAfterItsLockAndIsStoredUnderTheKeyTheRaceReads) {
+    RaceInto(1);
+    EXPECT_TRUE(Named("Volume")->GetComponent<TutorialStep>()->triggered);
+    EXPECT_TRUE(Named("Swipe")->IsActiveSelf());
+    const float stoppedAt = PlayerZ();
+    EXPECT_GT(stoppedAt, 20);
+
+    // A press while the lock is still a second away is the swipe that led here.
+    Press();
+    EXPECT_TRUE(Controller().pause);
+    StepSeconds(10);
+    EXPECT_TRUE(Controller().pause);
+    EXPECT_EQ(PlayerZ(), stoppedAt);
+    EXPECT_TRUE(Tutorial().lockSystem);
+
+    Press();
+    EXPECT_FALSE(Controller().pause);
+    EXPECT_FALSE(Named("Swipe")->IsActiveSelf());
+    EXPECT_FALSE(Tutorial().lockSystem);
+    EXPECT_EQ(Prefs::GetInt(swipeTutorialKey), 1);
+    EXPECT_TRUE(RaceTutorialController::TutorialComplete());
+    StepSeconds(0.5);
+    EXPECT_GT(PlayerZ(), stoppedAt);
+}
+
+TEST_F(RaceTutorial, ASwipeLessonWithEveryLessonStoredStillEndsByAPress) {
+    for (const auto key : {overtakeTutorialKey, doubleTapTutorialKey}) Prefs::SetInt(key, 1);
+    Prefs::SetInt(swipeTutorialKey, 0);
+    RaceInto(1);
+    Prefs::SetInt(swipeTutorialKey, 1);
+    ASSERT_TRUE(RaceTutorialController::AllComplete());
+    StepSeconds(1.1);
+    Press();
+    EXPECT_FALSE(Controller().pause);
+    EXPECT_FALSE(Named("Swipe")->IsActiveSelf());
+}
+
+TEST_F(RaceTutorial, TheOvertakeLessonEndsByItselfFiveSecondsAfterItsLockEvenWhenStored) {
+    RaceInto(2);
+    EXPECT_TRUE(Named("Overtake")->IsActiveSelf());
+    StepSeconds(5.9);
+    EXPECT_TRUE(Controller().pause);
+    StepSeconds(0.2);
+    EXPECT_FALSE(Controller().pause);
+    EXPECT_FALSE(Named("Overtake")->IsActiveSelf());
+    EXPECT_EQ(Prefs::GetInt(overtakeTutorialKey), 1);
+}
+
+TEST_F(RaceTutorial, TheDoubleTapLessonGivesANitroChargeAndEndsByAPressOnceSwipeAndOvertakeAreLearnt) {
+    Prefs::SetInt(swipeTutorialKey, 1);
+    Prefs::SetInt(overtakeTutorialKey, 1);
+    // Outside the tutorial level the race has rivals; none are built here, so the race is the player's alone.
+    RaceInto(3);
+    EXPECT_TRUE(Named("Tap")->IsActiveSelf());
+    EXPECT_GT(Controller().playerCar->nosController->NosValue(), 0.99f);
+    StepSeconds(1.1);
+    Press();
+    EXPECT_FALSE(Controller().pause);
+    EXPECT_EQ(Prefs::GetInt(doubleTapTutorialKey), 1);
+}
+
+TEST_F(RaceTutorial, AVolumeGivesItsLessonOnceAndOnlyToThePlayersCar) {
+    RaceInto(1);
+    Press();
+    StepSeconds(1.1);
+    Press();
+    ASSERT_FALSE(Controller().pause);
+    // Driving on through it, or a body of no car crossing it, starts nothing.
+    const auto stray = GameObject::Create("Stray");
+    stray->AddComponent<BoxCollider>();
+    stray->AddComponent<Rigidbody>();
+    stray->transform->SetPosition({0, 1, 30});
+    StepSeconds(1);
+    EXPECT_FALSE(Controller().pause);
+    EXPECT_FALSE(Named("Swipe")->IsActiveSelf());
+}
+
+class WinMoney : public engine::EngineTest {};
+
+TEST_F(WinMoney, TheRacesMoneyGoesByPlaceFromTheScenesIncomeEveryRace) {
+    OpenScene(R"(
+- name: Overview
+  components:
+    WinMoneyOverviewPanel:
+      overtakeCount: 3
+      moneyPerOvertake: 10
+      raceIncome: 1001
+      levelMoneyText: ./Level
+      totalMoneyText: ./Total
+      overtakeCountText: ./Count
+  children:
+    - {name: Level, components: {Text: {}}}
+    - {name: Total, components: {Text: {}}}
+    - {name: Count, components: {Text: {}}}
+)");
+    auto& panel = *Named<WinMoneyOverviewPanel>("Overview");
+    const struct {
+        int place;
+        float income;
+    } races[] = {{2, 200}, {1, 800.8f}, {1, 800.8f}, {3, 200}, {2, 200}};
+    for (const auto& race : races) {
+        panel.CalculateMoney(race.place);
+        // A quarter is taken whole before the share: 1001 gives 250, then 200.
+        EXPECT_FLOAT_EQ(panel.raceIncome, race.income) << "place " << race.place;
+        EXPECT_FLOAT_EQ(panel.totalMoney, race.income + 30);
+    }
+
+    panel.Initialize();
+    EXPECT_EQ(Named<Text>("Total")->GetText(), "0");
+    StepSeconds(3);
+    EXPECT_EQ(Named<Text>("Count")->GetText(), "3");
+    EXPECT_NE(Named<Text>("Total")->GetText(), "0");
+}
+
+}  // namespace
+}  // namespace tarnline::highway
