@@ -23,6 +23,7 @@
 #include "game/highway/car/Vehicle.h"
 #include "game/highway/contact/CarInteractionController.h"
 #include "game/highway/flow/RaceController.h"
+#include "game/highway/hud/RacingGameScreen.h"
 #include "game/highway/input/InputController.h"
 #include "game/highway/input/NosController.h"
 #include "game/highway/traffic/TrafficParts.h"
@@ -199,6 +200,8 @@ void Car::ZTUpdate() {
     if (IsPlayer()) {
         EventManager::SetRPM(
             GameUtil::Normalize(vehicle->currentSpeed, 0, vehicle->Speed + rpmHeadroom, 0, soundTopRpm));
+        if (RacingGameScreen::instance && vehicle->Speed > 0)
+            RacingGameScreen::instance->SetSpeedFiller(vehicle->currentSpeed / vehicle->Speed, vehicle->currentSpeed);
     }
     EvaluateSpeed();
     if (IsPlayer() && !levelComplete && interactionController) interactionController->OvertakeController();

@@ -16,6 +16,7 @@
 #include "game/highway/flow/InGameDataController.h"
 #include "game/highway/flow/RaceCarFactory.h"
 #include "game/highway/flow/RaceRules.h"
+#include "game/highway/hud/RacingGameScreen.h"
 #include "game/race/flow/DragLevelManager.h"
 #include "game/race/opponent/AICarSettings.h"
 #include "game/services/analytics/AnalyticsManager.h"
@@ -162,6 +163,14 @@ void RaceController::Update() {
     if (!gameStarted || pause) return;
     if (Input::KeyPressed(Key::N) && playerCar) playerCar->AddNos(1);
     RunUpdateList();
+    if (const auto screen = RacingGameScreen::instance) {
+        for (const auto& car : allCars) {
+            if (!car) continue;
+            const float progress = GetRaceProgressValue(car->transform->Position().z);
+            if (car == playerCar) screen->SetProgressFiller(progress);
+            else screen->UpdateRaceAIProgressUI(car->indicatorID, progress);
+        }
+    }
     if (Time::Now() - currentTime > updateDelay) {
         currentTime = Time::Now();
         UpdatePlayersPos();
@@ -190,6 +199,7 @@ void RaceController::UpdatePlayersPos() {
         if (car == playerCar) playerPos = place;
         ++place;
     }
+    if (RacingGameScreen::instance) RacingGameScreen::instance->SetPosText(playerPos);
 }
 
 void RaceController::OnRaceLevelCompleted() {

@@ -11,6 +11,8 @@
 #include "game/core/events/EventManager.h"
 #include "game/core/util/GameUtil.h"
 #include "game/highway/RaceEventManager.h"
+#include "game/highway/car/Car.h"
+#include "game/highway/flow/RaceController.h"
 #include "game/presentation/sound/HapticManager.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/screens/widgets/UITextEffects.h"
@@ -78,6 +80,12 @@ void RacingGameScreen::OnEnable() {
     Listen(EventManager::OnSpeedUnitSettingsChanged, [this](bool mph) {
         useMPH = mph;
         if (KMHText) KMHText->SetText(mph ? "mph" : "kmH");
+    });
+    // Each rival of the race shows its marker; the others stay hidden.
+    Listen(RaceEventManager::OnGameStart, [this] {
+        if (!RaceController::instance) return;
+        for (const auto& car : RaceController::instance->allCars)
+            if (car && car->type == CarType::AI) SetupAiProgressUI(car->indicatorID, car->GetCarName());
     });
 }
 
