@@ -13,6 +13,7 @@
 #include "game/highway/RaceEventManager.h"
 #include "game/highway/car/Car.h"
 #include "game/highway/flow/RaceController.h"
+#include "game/highway/input/NosController.h"
 #include "game/presentation/sound/HapticManager.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/screens/widgets/UITextEffects.h"
@@ -38,6 +39,17 @@ void Gauge(const Handle<Image>& image, float amount) {
 CONTENT_TYPE(RaceProgressAIUI);
 CONTENT_TYPE(RacingGameScreen);
 CONTENT_TYPE(RaceCountdown);
+CONTENT_TYPE(NitroBar);
+
+void NitroBar::Describe(Fields& fields) {
+    fields("filler", filler);
+}
+
+void NitroBar::Update() {
+    const auto race = RaceController::instance;
+    if (!filler || !race || !race->playerCar || !race->playerCar->nosController) return;
+    filler->fillAmount = race->playerCar->nosController->NosValue();
+}
 
 void RaceProgressAIUI::Describe(Fields& fields) {
     fields("carNameText", carNameText)("anchorYMin", anchorYMin)("anchorYMax", anchorYMax);

@@ -73,6 +73,17 @@ private:
     static void LightPulse();
 };
 
+/// The player's nitro gauge as a bar.
+class NitroBar : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    Handle<Image> filler;
+
+private:
+    void Update() override;
+};
+
 /// Runs the race screen's countdown as the player's car rolls to the line.
 class RaceCountdown : public Component {
 private:
