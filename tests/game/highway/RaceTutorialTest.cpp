@@ -10,9 +10,11 @@
 #include "game/highway/TutorialKeys.h"
 #include "game/highway/car/Car.h"
 #include "game/highway/flow/RaceController.h"
+#include "game/highway/hud/HighwayWinLink.h"
 #include "game/highway/hud/RaceTutorialController.h"
 #include "game/highway/hud/WinMoneyOverviewPanel.h"
 #include "game/highway/input/NosController.h"
+#include "game/screens/results/WinScreen.h"
 #include "support/EngineTest.h"
 
 namespace tarnline::highway {
@@ -195,6 +197,35 @@ TEST_F(WinMoney, TheRacesMoneyGoesByPlaceFromTheScenesIncomeEveryRace) {
     StepSeconds(3);
     EXPECT_EQ(Named<Text>("Count")->GetText(), "3");
     EXPECT_NE(Named<Text>("Total")->GetText(), "0");
+}
+
+}  // namespace
+}  // namespace tarnline::highway
+
+namespace tarnline::highway {
+namespace {
+
+class WinLink : public engine::EngineTest {
+protected:
+    WinLink() : EngineTest(engine::Files::BesideProgram()) {}
+};
+
+TEST_F(WinLink, TheGamesWinScreenPaysTheHighwayByItsOverviewWhileTheRaceLivesAndIsGivenBackAfter) {
+    OpenScene(R"(
+- name: Interface
+  rect: {}
+  components: {Canvas: , CanvasScaler: }
+  children: [{name: Win, prefab: screens/win}]
+- name: Race
+  components: {HighwayWinLink: {moneyOverview: ./Overview}}
+  children: [{name: Overview, components: {CanvasGroup: , WinMoneyOverviewPanel: }}]
+)");
+    auto& win = *WinScreen::Instance;
+    EXPECT_TRUE(win.RacingAB());
+    EXPECT_EQ(win.MoneyOverviewPanel().Get(), Named<WinMoneyOverviewPanel>("Overview").Get());
+    Named("Race")->SetActive(false);
+    EXPECT_FALSE(win.RacingAB());
+    EXPECT_FALSE(win.MoneyOverviewPanel());
 }
 
 }  // namespace

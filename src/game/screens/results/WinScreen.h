@@ -36,6 +36,14 @@ public:
     void SetEarnedCoinText(double value);
     static void UpdateTexts(const std::vector<Handle<Text>>& texts, std::string_view msg);
 
+    /// With `racing`, the panel pays a highway race by its overview, and that race's level advances.
+    void SetHighwayRace(bool racing, Handle<MoneyOverview> overview) {
+        racingAB = racing;
+        moneyOverview = overview;
+    }
+    bool RacingAB() const { return racingAB; }
+    Handle<MoneyOverview> MoneyOverviewPanel() const { return moneyOverview; }
+
 private:
     void Awake() override { Instance = this; }
     void OnEnable() override;

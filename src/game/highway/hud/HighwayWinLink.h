@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/core/events/UIScreenType.h"
+#include "game/highway/hud/WinMoneyOverviewPanel.h"
+
+namespace tarnline::highway {
+
+class WinMoneyOverviewPanel;
+
+/// While the highway race lives, the game's win screen pays it: it reads this race's money overview in place of the
+/// drag race's income, and the race's level advances. The screen is given back as it was when the race goes.
+class HighwayWinLink : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    Handle<WinMoneyOverviewPanel> moneyOverview;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnChangeScreen(UIScreenType screen);
+    void Show(bool shown) const;
+
+    bool linked = false;
+    bool previousRacingAB = false;
+    Handle<MoneyOverview> previousOverview;
+};
+
+}  // namespace tarnline::highway
