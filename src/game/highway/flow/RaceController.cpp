@@ -167,8 +167,10 @@ void RaceController::Update() {
         for (const auto& car : allCars) {
             if (!car) continue;
             const float progress = GetRaceProgressValue(car->transform->Position().z);
-            if (car == playerCar) screen->SetProgressFiller(progress);
-            else screen->UpdateRaceAIProgressUI(car->indicatorID, progress);
+            if (car == playerCar)
+                screen->SetProgressFiller(progress);
+            else
+                screen->UpdateRaceAIProgressUI(car->indicatorID, progress);
         }
     }
     if (Time::Now() - currentTime > updateDelay) {
