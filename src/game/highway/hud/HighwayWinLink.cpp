@@ -10,7 +10,7 @@ namespace tarnline::highway {
 CONTENT_TYPE(HighwayWinLink);
 
 void HighwayWinLink::Describe(Fields& fields) {
-    fields("moneyOverview", moneyOverview);
+    fields("moneyOverview", moneyOverview)("raceWidgets", raceWidgets);
 }
 
 void HighwayWinLink::OnEnable() {
@@ -33,6 +33,9 @@ void HighwayWinLink::OnDisable() {
 
 void HighwayWinLink::OnChangeScreen(UIScreenType screen) {
     Show(screen == UIScreenType::WIN && linked);
+    const bool ended = screen == UIScreenType::WIN || screen == UIScreenType::FAIL;
+    for (const auto& widget : raceWidgets)
+        if (widget) widget->SetActive(!ended);
 }
 
 void HighwayWinLink::Show(bool shown) const {

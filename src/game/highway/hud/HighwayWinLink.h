@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/Prelude.h"
 #include "game/core/events/UIScreenType.h"
 #include "game/highway/hud/WinMoneyOverviewPanel.h"
@@ -15,6 +17,8 @@ public:
     void Describe(Fields& fields) override;
 
     Handle<WinMoneyOverviewPanel> moneyOverview;
+    /// The race's own widgets, put away while an end screen is open.
+    std::vector<Handle<GameObject>> raceWidgets;
 
 private:
     void OnEnable() override;
