@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/events/EventManager.h"
 #include "game/highway/RaceEventManager.h"
+#include "game/highway/car/Car.h"
 #include "game/highway/flow/InGameDataController.h"
 #include "game/highway/hud/ComboGameUI.h"
 #include "game/highway/hud/RacingGameScreen.h"
@@ -165,6 +166,54 @@ TEST_F(HighwayHud, EachOvertakeInTheWindowRaisesTheComboWithoutLimitUntilTheWind
     EXPECT_EQ(badge->alpha, 0);
     EXPECT_EQ(Named<Image>("Meter")->fillAmount, 0);
     EXPECT_EQ(Named("Holder")->transform->LocalScale(), Vec3(0));
+}
+
+}  // namespace
+}  // namespace tarnline::highway
+
+namespace tarnline::highway {
+namespace {
+
+TEST_F(HighwayHud, AnOvertakeOnItsSideShowsItsMoneyInTheFirstFreePopUpOfThePlayersCarOnly) {
+    OpenScene(R"(
+- name: Player
+  components: {Car: }
+  children:
+    - name: Left
+      rect: {}
+      components: {OvertakeUIHandler: {side: LEFT, overtakeUIs: [./One, ./Two]}}
+      children:
+        - {name: One, rect: {}, components: {CanvasGroup: , OvertakeUI: {rewardText: ./Money}}, children: [{name: Money, rect: {}, components: {Text: }}]}
+        - {name: Two, rect: {}, components: {CanvasGroup: , OvertakeUI: {rewardText: ./Money}}, children: [{name: Money, rect: {}, components: {Text: }}]}
+)");
+    Step();
+    const auto one = Named<OvertakeUI>("One");
+    const auto two = Named<OvertakeUI>("Two");
+    EXPECT_EQ(Named<CanvasGroup>("One")->alpha, 0);
+
+    RaceEventManager::OvertakeUI(OvertakeSide::RIGHT, 12);
+    EXPECT_FALSE(one->IsRunning());
+    RaceEventManager::OvertakeUI(OvertakeSide::LEFT, 12.4f);
+    RaceEventManager::OvertakeUI(OvertakeSide::LEFT, 30);
+    EXPECT_TRUE(one->IsRunning());
+    EXPECT_TRUE(two->IsRunning());
+    EXPECT_EQ(one->rewardText->GetText(), "12");
+    EXPECT_EQ(two->rewardText->GetText(), "30");
+    // Both rising: this one shows nowhere.
+    RaceEventManager::OvertakeUI(OvertakeSide::LEFT, 99);
+    EXPECT_EQ(one->rewardText->GetText(), "12");
+
+    StepSeconds(0.5);
+    EXPECT_EQ(Named<CanvasGroup>("One")->alpha, 1);
+    StepSeconds(0.6);
+    EXPECT_FALSE(one->IsRunning());
+    EXPECT_EQ(Named<CanvasGroup>("One")->alpha, 0);
+    EXPECT_EQ(Named<RectTransform>("One")->AnchoredPosition(), Vec2(0, 400));
+
+    // A rival's pop-ups stay still.
+    Named<Car>("Player")->type = CarType::AI;
+    RaceEventManager::OvertakeUI(OvertakeSide::LEFT, 5);
+    EXPECT_FALSE(one->IsRunning());
 }
 
 }  // namespace
