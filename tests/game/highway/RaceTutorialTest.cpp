@@ -14,6 +14,7 @@
 #include "game/highway/hud/RaceTutorialController.h"
 #include "game/highway/hud/WinMoneyOverviewPanel.h"
 #include "game/highway/input/NosController.h"
+#include "game/race/opponent/RaceDifficultyController.h"
 #include "game/screens/results/WinScreen.h"
 #include "support/EngineTest.h"
 
@@ -95,6 +96,7 @@ TEST_F(RaceTutorial, TheSwipeLessonPausesUntilAPressAfterItsLockAndIsStoredUnder
     // A press while the lock is still a second away is the swipe that led here.
     Press();
     EXPECT_TRUE(Controller().pause);
+    EXPECT_FALSE(RaceDifficultyController::RacingTutorialComplete());
     StepSeconds(10);
     EXPECT_TRUE(Controller().pause);
     EXPECT_EQ(PlayerZ(), stoppedAt);
@@ -106,6 +108,8 @@ TEST_F(RaceTutorial, TheSwipeLessonPausesUntilAPressAfterItsLockAndIsStoredUnder
     EXPECT_FALSE(Tutorial().lockSystem);
     EXPECT_EQ(Prefs::GetInt(swipeTutorialKey), 1);
     EXPECT_TRUE(RaceTutorialController::TutorialComplete());
+    // The drag race's opponent screen reads the same key.
+    EXPECT_TRUE(RaceDifficultyController::RacingTutorialComplete());
     StepSeconds(0.5);
     EXPECT_GT(PlayerZ(), stoppedAt);
 }
