@@ -5,6 +5,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/highway/TutorialKeys.h"
+#include "game/highway/camera/CameraController.h"
 #include "game/highway/car/Car.h"
 #include "game/highway/flow/RaceController.h"
 
@@ -83,11 +84,13 @@ void RaceTutorialController::Show(const Handle<GameObject>& panel, bool shown) c
 
 void RaceTutorialController::StopAllGame() {
     if (RaceController::instance) RaceController::instance->pause = true;
+    if (CameraController::instance) CameraController::instance->StopFollowImmediately();
     if (const auto car = PlayerCar()) car->StopEngineSound();
 }
 
 void RaceTutorialController::ResumeAllGame() {
     if (RaceController::instance) RaceController::instance->pause = false;
+    if (CameraController::instance) CameraController::instance->InitializeFollowCamera();
     if (const auto car = PlayerCar()) {
         car->ReseInputs();
         car->StartEngineSound();
