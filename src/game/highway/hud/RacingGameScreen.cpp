@@ -14,6 +14,7 @@
 #include "game/highway/car/Car.h"
 #include "game/highway/flow/RaceController.h"
 #include "game/highway/input/NosController.h"
+#include "game/highway/traffic/StartAndFinish.h"
 #include "game/presentation/sound/HapticManager.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/screens/widgets/UITextEffects.h"
@@ -160,6 +161,7 @@ Routine RacingGameScreen::RaceTimerRoutine() {
     a.PlaceText(boundXIn);
     b.AnimatePos(boundXOut, leaveSeconds, Ease::InSine, leaveAlpha);
     a.AnimatePos(mid, enterSeconds, Ease::InSine, 1);
+    if (RacingTrafficLights::instance) RacingTrafficLights::instance->OpenLights(TLightType::YELLOW);
     co_await Seconds(beat);
 
     b.SetScaleTime(0.08f);
@@ -170,6 +172,7 @@ Routine RacingGameScreen::RaceTimerRoutine() {
     LightPulse();
     co_await Seconds(0.33f);
 
+    if (RacingTrafficLights::instance) RacingTrafficLights::instance->OpenLights(TLightType::GREEN);
     RaceEventManager::StartGame();
     co_await Seconds(1);
     if (!timeCounterRect) {
