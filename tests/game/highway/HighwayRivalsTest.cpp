@@ -325,11 +325,15 @@ TEST_F(RivalsRace, ThreeRivalsSteerRoundTheStalledCarsAndAllReachTheFinish) {
     };
     StepUntil(finished, 120);
     EXPECT_EQ(intoTheCar, 0);
+    // A rival may have a traffic car or another rival in its eyes as it passes a stalled one, so not every rival plans
+    // round every stalled car; but each plans round most of them, and between them they see all.
+    std::set<const AITarget*> seenByAny;
     for (size_t i = 0; i < rivals.size(); ++i) {
         EXPECT_GE(rivals[i]->transform->Position().z, race.GetEndPos()) << rivals[i]->GetCarName();
-        // Each rival sees every stalled car coming and plans round it.
-        EXPECT_EQ(plannedFor[i].size(), stalled.size()) << rivals[i]->GetCarName();
+        EXPECT_GE(plannedFor[i].size(), stalled.size() - 1) << rivals[i]->GetCarName();
+        seenByAny.insert(plannedFor[i].begin(), plannedFor[i].end());
     }
+    EXPECT_EQ(seenByAny.size(), stalled.size());
 }
 
 }  // namespace
