@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "HighwayTest.h"
 #include "engine/assets/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/rig/CameraBrain.h"
@@ -12,7 +13,6 @@
 #include "game/highway/car/Vehicle.h"
 #include "game/highway/flow/RaceController.h"
 #include "game/highway/input/NosController.h"
-#include "support/EngineTest.h"
 
 namespace tarnline::highway {
 namespace {
@@ -20,29 +20,12 @@ namespace {
 using engine::VirtualCamera;
 
 /// The race with the mode's own cameras, on a grid without rivals.
-class HighwayCameras : public engine::EngineTest {
+class HighwayCameras : public HighwayTest {
 protected:
-    HighwayCameras() : EngineTest(engine::Files::BesideProgram()) {
-        Mount("content/resources/Properties/RaceProperties.yaml", R"(
-type: RaceProperties
-speedConstant: 1.2
-carTemplateObject: {prefab: highway/car}
-raceLength: 1500
-nosTime: 4
+    HighwayCameras()
+        : HighwayTest(R"(
 nosOvertakePercentage: 5
-upgradeCurve: [[0, 0], [1, 1]]
-Speed: 150
-MaxSpeed: 150
-Acc: 60
-MaxAcc: 60
-playerCurve: [[0, 1], [1, 1]]
-addSpeed: 40
-)");
-        Mount("content/prefabs/test/model.yaml", R"(
-name: Model
-children: [{name: Body, components: {BoxCollider: {size: 1}}}]
-)");
-    }
+)") {}
 
     void Open() {
         OpenScene(R"(

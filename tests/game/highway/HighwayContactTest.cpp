@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "HighwayTest.h"
 #include "engine/assets/Files.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Animator.h"
@@ -12,7 +13,6 @@
 #include "game/highway/contact/StaticObstacle.h"
 #include "game/highway/flow/InGameDataController.h"
 #include "game/highway/flow/RaceController.h"
-#include "support/EngineTest.h"
 
 namespace tarnline::highway {
 namespace {
@@ -20,30 +20,13 @@ namespace {
 using testing::ElementsAre;
 
 /// A race alone on a straight, with cars placed by hand beside and ahead of the player's.
-class HighwayContacts : public engine::EngineTest {
+class HighwayContacts : public HighwayTest {
 protected:
-    HighwayContacts() : EngineTest(engine::Files::BesideProgram()) {
-        Mount("content/resources/Properties/RaceProperties.yaml", R"(
-type: RaceProperties
-speedConstant: 1.2
-carTemplateObject: {prefab: highway/car}
-raceLength: 1500
-nosTime: 4
+    HighwayContacts()
+        : HighwayTest(R"(
 nosOvertakeDistance: 3
 trafficCarsLayer: [Traffic]
-upgradeCurve: [[0, 0], [1, 1]]
-Speed: 150
-MaxSpeed: 150
-Acc: 60
-MaxAcc: 60
-playerCurve: [[0, 1], [1, 1]]
-addSpeed: 40
-)");
-        Mount("content/prefabs/test/model.yaml", R"(
-name: Model
-children: [{name: Body, components: {BoxCollider: {size: 1}}}]
-)");
-    }
+)") {}
 
     void Open() {
         OpenScene(R"(

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "HighwayTest.h"
 #include "engine/assets/Files.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Input.h"
@@ -14,7 +15,6 @@
 #include "game/highway/car/Vehicle.h"
 #include "game/highway/flow/RaceController.h"
 #include "game/highway/input/NosController.h"
-#include "support/EngineTest.h"
 
 namespace tarnline::highway {
 namespace {
@@ -33,29 +33,12 @@ public:
 };
 
 /// A race at speeds in world units a second: a speed constant of 1.2 over a step of 0.02 a frame.
-class HighwayRace : public engine::EngineTest {
+class HighwayRace : public HighwayTest {
 protected:
-    HighwayRace() : EngineTest(engine::Files::BesideProgram()) {
-        Mount("content/resources/Properties/RaceProperties.yaml", R"(
-type: RaceProperties
-speedConstant: 1.2
-carTemplateObject: {prefab: highway/car}
-raceLength: 1500
-nosTime: 4
+    HighwayRace()
+        : HighwayTest(R"(
 nosOvertakePercentage: 5
-upgradeCurve: [[0, 0], [1, 1]]
-Speed: 150
-MaxSpeed: 150
-Acc: 60
-MaxAcc: 60
-playerCurve: [[0, 1], [1, 1]]
-addSpeed: 40
-)");
-        Mount("content/prefabs/test/model.yaml", R"(
-name: Model
-children: [{name: Body, components: {BoxCollider: {size: 1}}}]
-)");
-    }
+)") {}
 
     void Open(const std::string& extra = "") {
         OpenScene(R"(

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "HighwayTest.h"
 #include "engine/assets/Files.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -16,34 +17,14 @@
 #include "game/highway/input/NosController.h"
 #include "game/race/opponent/RaceDifficultyController.h"
 #include "game/screens/results/WinScreen.h"
-#include "support/EngineTest.h"
 
 namespace tarnline::highway {
 namespace {
 
 /// The tutorial race, with a lesson's volume across the road 30 ahead of the line.
-class RaceTutorial : public engine::EngineTest {
+class RaceTutorial : public HighwayTest {
 protected:
-    RaceTutorial() : EngineTest(engine::Files::BesideProgram()) {
-        Mount("content/resources/Properties/RaceProperties.yaml", R"(
-type: RaceProperties
-speedConstant: 1.2
-carTemplateObject: {prefab: highway/car}
-raceLength: 1500
-nosTime: 4
-upgradeCurve: [[0, 0], [1, 1]]
-Speed: 150
-MaxSpeed: 150
-Acc: 60
-MaxAcc: 60
-playerCurve: [[0, 1], [1, 1]]
-addSpeed: 40
-)");
-        Mount("content/prefabs/test/model.yaml", R"(
-name: Model
-children: [{name: Body, components: {BoxCollider: {size: 1}}}]
-)");
-    }
+    RaceTutorial() = default;
 
     /// Drives into a volume of `step` after the roll-in.
     void RaceInto(int step) {

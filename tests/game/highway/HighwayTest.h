@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/assets/Files.h"
+#include "support/EngineTest.h"
+
+namespace tarnline::highway {
+
+/// A race of the mode on a grid of the test's own: speeds are in world units a second (a speed constant of 1.2 over a
+/// step of 0.02 a frame), the finish is 1500 ahead, and the cars wear "test/model", a plain box.
+class HighwayTest : public engine::EngineTest {
+protected:
+    /// `moreProperties` are further lines of the race's tuning.
+    explicit HighwayTest(std::string_view moreProperties = "") : EngineTest(engine::Files::BesideProgram()) {
+        Mount("content/resources/Properties/RaceProperties.yaml",
+              std::string(properties) + std::string(moreProperties));
+        Mount("content/prefabs/test/model.yaml", R"(
+name: Model
+children: [{name: Body, components: {BoxCollider: {size: 1}}}]
+)");
+    }
+
+private:
+    static constexpr std::string_view properties = R"(
+type: RaceProperties
+speedConstant: 1.2
+carTemplateObject: {prefab: highway/car}
+raceLength: 1500
+nosTime: 4
+upgradeCurve: [[0, 0], [1, 1]]
+Speed: 150
+MaxSpeed: 150
+Acc: 60
+MaxAcc: 60
+playerCurve: [[0, 1], [1, 1]]
+addSpeed: 40
+)";
+};
+
+}  // namespace tarnline::highway
