@@ -28,21 +28,7 @@ nosOvertakePercentage: 5
 )") {}
 
     void Open() {
-        OpenScene(R"(
-- name: Systems
-  components:
-    UIEventManager: {firstScreen: GAME}
-    RaceEventManager:
-    InGameDataController:
-    RaceController: {trafficLines: [./Lane], finishLineObject: /Finish}
-    RaceCarFactory: {spots: [//Grid, //Grid, //Grid], tutorialSpot: //Grid}
-  children: [{name: Lane}]
-- {name: Finish, position: [0, 0, 1500]}
-- name: Grid
-  components: {CarSpot: {playerStart: ./S, playerEnd: ./E}}
-  children: [{name: S, position: [-1, 0, -12]}, {name: E, position: [-1, 0, 0]}]
-- {name: Cameras, prefab: highway/cameras}
-)");
+        OpenScene(OneGridScene(-1, "- {name: Cameras, prefab: highway/cameras}\n"));
         Step();
         RaceEventManager::StartRacingScene(Resources::LoadPrefab("test/model"));
     }

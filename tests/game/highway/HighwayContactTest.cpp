@@ -29,20 +29,7 @@ trafficCarsLayer: [Traffic]
 )") {}
 
     void Open() {
-        OpenScene(R"(
-- name: Systems
-  components:
-    UIEventManager: {firstScreen: GAME}
-    RaceEventManager:
-    InGameDataController:
-    RaceController: {trafficLines: [./Lane], finishLineObject: /Finish}
-    RaceCarFactory: {spots: [//Grid, //Grid, //Grid], tutorialSpot: //Grid}
-  children: [{name: Lane}]
-- {name: Finish, position: [0, 0, 1500]}
-- name: Grid
-  components: {CarSpot: {playerStart: ./S, playerEnd: ./E}}
-  children: [{name: S, position: [0, 0, -12]}, {name: E, position: [0, 0, 0]}]
-)");
+        OpenScene(OneGridScene(0));
         Step();
         RaceEventManager::StartRacingScene(Resources::LoadPrefab("test/model"));
         RaceController::instance->Listen(RaceEventManager::OnOvertake,

@@ -22,6 +22,26 @@ children: [{name: Body, components: {BoxCollider: {size: 1}}}]
 )");
     }
 
+    /// The race's systems, its finish, and one grid for every count of rivals, whose player's spot is at `x`; then
+    /// `more` objects.
+    static std::string OneGridScene(float x, std::string_view more = "") {
+        const std::string at = std::to_string(x);
+        return R"(
+- name: Systems
+  components:
+    UIEventManager: {firstScreen: GAME}
+    RaceEventManager:
+    InGameDataController:
+    RaceController: {trafficLines: [./Lane], finishLineObject: /Finish}
+    RaceCarFactory: {spots: [//Grid, //Grid, //Grid], tutorialSpot: //Grid}
+  children: [{name: Lane}]
+- {name: Finish, position: [0, 0, 1500]}
+- name: Grid
+  components: {CarSpot: {playerStart: ./S, playerEnd: ./E}}
+  children: [{name: S, position: [)" +
+               at + ", 0, -12]}, {name: E, position: [" + at + ", 0, 0]}]\n" + std::string(more);
+    }
+
 private:
     static constexpr std::string_view properties = R"(
 type: RaceProperties
