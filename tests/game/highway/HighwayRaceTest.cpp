@@ -41,16 +41,7 @@ nosOvertakePercentage: 5
 )") {}
 
     void Open(const std::string& extra = "") {
-        OpenScene(R"(
-- name: Systems
-  components:
-    UIEventManager: {firstScreen: GAME}
-    RaceEventManager:
-    InGameDataController:
-    RaceController: {trafficLines: [./Lane], finishLineObject: /Finish}
-    RaceCarFactory: {spots: [//One, //One, //Three], tutorialSpot: //Tutorial}
-  children: [{name: Lane}]
-- {name: Finish, position: [2, 0, 500]}
+        OpenScene(RaceSystems("//One, //One, //Three", "//Tutorial", "2, 0, 500") + R"(
 - name: One
   components: {CarSpot: {playerStart: ./S, playerEnd: ./E, aiSpots: [./E]}}
   children: [{name: S, position: [-1, 0, -10]}, {name: E, position: [-1, 0, 0]}]

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "engine/assets/Files.h"
 #include "support/EngineTest.h"
 
@@ -22,24 +24,30 @@ children: [{name: Body, components: {BoxCollider: {size: 1}}}]
 )");
     }
 
+    /// The race's systems, with the spots for one, two and three rivals and the tutorial's, and its finish at `finish`.
+    static std::string RaceSystems(std::string_view spots, std::string_view tutorialSpot, std::string_view finish) {
+        return fmt::format(R"(
+- name: Systems
+  components:
+    UIEventManager: {{firstScreen: GAME}}
+    RaceEventManager:
+    InGameDataController:
+    RaceController: {{trafficLines: [./Lane], finishLineObject: /Finish}}
+    RaceCarFactory: {{spots: [{}], tutorialSpot: {}}}
+  children: [{{name: Lane}}]
+- {{name: Finish, position: [{}]}}
+)",
+                           spots, tutorialSpot, finish);
+    }
+
     /// The race's systems, its finish, and one grid for every count of rivals, whose player's spot is at `x`; then
     /// `more` objects.
     static std::string OneGridScene(float x, std::string_view more = "") {
-        const std::string at = std::to_string(x);
-        return R"(
-- name: Systems
-  components:
-    UIEventManager: {firstScreen: GAME}
-    RaceEventManager:
-    InGameDataController:
-    RaceController: {trafficLines: [./Lane], finishLineObject: /Finish}
-    RaceCarFactory: {spots: [//Grid, //Grid, //Grid], tutorialSpot: //Grid}
-  children: [{name: Lane}]
-- {name: Finish, position: [0, 0, 1500]}
-- name: Grid
-  components: {CarSpot: {playerStart: ./S, playerEnd: ./E}}
-  children: [{name: S, position: [)" +
-               at + ", 0, -12]}, {name: E, position: [" + at + ", 0, 0]}]\n" + std::string(more);
+        return RaceSystems("//Grid, //Grid, //Grid", "//Grid", "0, 0, 1500") + fmt::format(R"(- name: Grid
+  components: {{CarSpot: {{playerStart: ./S, playerEnd: ./E}}}}
+  children: [{{name: S, position: [{0}, 0, -12]}}, {{name: E, position: [{0}, 0, 0]}}]
+{1})",
+                                                                                           x, more);
     }
 
 private:
