@@ -137,10 +137,20 @@ Report MeasureGame(const DriverSetup& setup) {
     return report;
 }
 
+/// The highway race on its own, past its tutorial, once the car is under way among the traffic.
+Report MeasureHighway(const DriverSetup& setup) {
+    Driver driver(setup);
+    Play(driver, "seed WYHmnkfdyiRshVic 1 \n open highway \n wait 2 \n wait until highway-z > 100 within 20");
+    Report report = MeasureScene(driver);
+    driver.Quit();
+    return report;
+}
+
 }  // namespace
 
 Report Bench(const DriverSetup& setup) {
     Report report = MeasureGame(setup);
+    report["scenes"]["highway"] = MeasureHighway(setup);
     report["realtime_multiple"] = std::lround(RealtimeMultiple(setup));
     const EngineCost engine = MeasureEngine();
     report["engine_frame_us"] = Rounded(engine.frameMicroseconds);
