@@ -171,13 +171,15 @@ TEST_F(HighwayCameras, AWreckShakesAndJoltsTheCameraFreezesTheEasingAndLetsTheCa
     Open();
     Race();
     StepSeconds(4);
-    const float fov = Follow().fieldOfView;
-    ASSERT_GT(fov, FX().initialFOV);
+    ASSERT_GT(Follow().fieldOfView, FX().initialFOV);
     const auto shake = Director().gameCamera->GetComponent<engine::CameraShake>();
     const engine::Shot still{Vec3(0), Quat(), 60};
 
+    // The camera lets the wreck go at the end of its frame.
     Player().TakeDamage(100);
+    Step();
     EXPECT_TRUE(FX().stopUpdateEase);
+    const float fov = Follow().fieldOfView;
     StepSeconds(0.25);
     EXPECT_NE(shake->Shaken(still).position, still.position);
     ExpectNear(Follow().offset, {Follow().offset.x, 1, 2}, 0.05f);

@@ -13,6 +13,7 @@
 #include "game/highway/TutorialKeys.h"
 #include "game/highway/car/Car.h"
 #include "game/highway/car/Vehicle.h"
+#include "game/highway/contact/CarInteractionController.h"
 #include "game/highway/flow/RaceController.h"
 #include "game/highway/input/NosController.h"
 
@@ -181,7 +182,13 @@ TEST_F(HighwayRace, ADestroyedPlayerFallsOnceAndTheRaceOpensTheFailScreen) {
     EXPECT_EQ(Player().Health(), 0);
     EXPECT_TRUE(Player().IsDeath());
 
+    const auto explosion = Player().interactionController->explosionParticle;
+    ASSERT_TRUE(explosion);
+    EXPECT_FALSE(explosion->gameObject->IsActiveSelf());
     const float z = Position().z;
+    Step();
+    EXPECT_TRUE(explosion->gameObject->IsActiveSelf());
+    EXPECT_TRUE(explosion->IsPlaying());
     StepSeconds(1);
     EXPECT_TRUE(screens.empty());
     EXPECT_LT(Position().y, -0.5f);

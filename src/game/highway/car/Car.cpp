@@ -22,6 +22,7 @@
 #include "game/highway/car/DrivingRules.h"
 #include "game/highway/car/Vehicle.h"
 #include "game/highway/contact/CarInteractionController.h"
+#include "game/highway/flow/InGameDataController.h"
 #include "game/highway/flow/RaceController.h"
 #include "game/highway/hud/RacingGameScreen.h"
 #include "game/highway/input/InputController.h"
@@ -57,6 +58,8 @@ constexpr float throwPerX = 200;
 constexpr float throwUp = -330;
 constexpr float throwBack = -500;
 constexpr float reviveSpeed = 60;
+/// Each rival after the first keeps this much less of its speed and acceleration.
+constexpr float strengthStepPerRival = 0.05f;
 
 }  // namespace
 
@@ -93,6 +96,7 @@ void Car::OnDestroy() {
 void Car::InitializeCar(Handle<GameObject> model) {
     graphic = model;
     mainCollider = GetComponentInChildren<Collider>(Search::IncludeInactive);
+    aiTarget = GetComponentInChildren<AITarget>(Search::IncludeInactive);
     _rigidbody = GetComponent<Rigidbody>();
     interactionController = GetComponent<CarInteractionController>();
     if (indicatorCanvas)
@@ -126,7 +130,7 @@ void Car::InitializeCarType(CarType carType) {
             gameObject->name = "Traffic_" + (graphic ? graphic->name : std::string());
             vehicle = gameObject->AddComponent<TrafficVehicle>();
             // The pool keys the car by its model's id.
-            if (const auto model = graphic ? graphic->GetComponent<TrafficCarGraphic>() : nullptr)
+            if (const auto model = GetComponentInChildren<TrafficCarGraphic>(Search::IncludeInactive))
                 vehicle->ID = model->ID;
             break;
         case CarType::AI:
@@ -151,9 +155,7 @@ void Car::InitializeCarType(CarType carType) {
     }
     SetHealth(fullHealth);
     if (interactionController) interactionController->Initialize(type);
-    if (mainCollider) {
-        if (const auto target = mainCollider->GetComponent<AITarget>()) target->Initialize(type, vehicle);
-    }
+    if (aiTarget) aiTarget->Initialize(type, vehicle);
     if (!vehicle) return;
     vehicle->SetSuspensionController(suspension);
     vehicle->rigidbody = _rigidbody;
@@ -198,13 +200,13 @@ void Car::ZTUpdate() {
     if (!vehicle) return;
     vehicle->ZTUpdate();
     if (IsPlayer()) {
-        EventManager::SetRPM(
-            GameUtil::Normalize(vehicle->currentSpeed, 0, vehicle->Speed + rpmHeadroom, 0, soundTopRpm));
         if (RacingGameScreen::instance && vehicle->Speed > 0)
             RacingGameScreen::instance->SetSpeedFiller(vehicle->currentSpeed / vehicle->Speed, vehicle->currentSpeed);
+        if (!levelComplete && interactionController) interactionController->OvertakeController();
+        EventManager::SetRPM(
+            GameUtil::Normalize(vehicle->currentSpeed, 0, vehicle->Speed + rpmHeadroom, 0, soundTopRpm));
     }
     EvaluateSpeed();
-    if (IsPlayer() && !levelComplete && interactionController) interactionController->OvertakeController();
     if (levelComplete || !RaceController::instance) return;
     if (!RaceController::instance->CarCompletedRace(transform->Position().z)) return;
     levelComplete = true;
@@ -239,21 +241,28 @@ void Car::Death() {
     death = true;
     if (vehicle) vehicle->Death();
     if (IsPlayer() && SoundManager::instance) SoundManager::instance->PlaySound(AudioClipType::Crash);
-    if (IsPlayer() && CameraController::instance) CameraController::instance->StopFollowCamera();
     StartCoroutine(ThrowWreck());
 }
 
 Routine Car::ThrowWreck() {
     co_await EndOfFrame();
+    // The wreck's last moves would hold it against the throw.
     tween::Kill(transform);
     if (_rigidbody) {
         _rigidbody->useGravity = true;
         _rigidbody->isKinematic = false;
         _rigidbody->drag = 1;
         _rigidbody->angularDrag = 1;
+    }
+    if (IsPlayer() && CameraController::instance) CameraController::instance->StopFollowCamera();
+    if (_rigidbody) {
         const Vec3 position = transform->Position();
         _rigidbody->AddForceAtPosition({throwPerX * position.x, throwUp, throwBack}, position,
                                        engine::ForceMode::Acceleration);
+    }
+    if (interactionController && interactionController->explosionParticle) {
+        interactionController->explosionParticle->gameObject->SetActive(true);
+        interactionController->explosionParticle->Play();
     }
     Invoke(&Car::RespawnInvoker, respawnDelay);
 }
@@ -300,7 +309,7 @@ void Car::OnNosActive() {
 }
 
 void Car::NosAnimationInvoker() {
-    if (interactionController) interactionController->PlayAnimation(CarAnimationType::BOOST);
+    if (nosActive && interactionController) interactionController->PlayAnimation(CarAnimationType::BOOST);
 }
 
 void Car::OnNosRelease() {
@@ -371,6 +380,23 @@ void Car::SetID(int id) {
 
 int Car::GetID() const {
     return vehicle ? vehicle->ID : 0;
+}
+
+void Car::InitializeDifficultyCurve() {
+    const auto data = InGameDataController::instance;
+    if (!data) return;
+    speedCurve = data->GetDifficultyCurve(indicatorID, speedPercentage, carDifficulty);
+    speedPercentage -= strengthStepPerRival * static_cast<float>(indicatorID);
+    const RaceDifficulty race = data->GetRaceDifficulty();
+    CarData base = carInfo;
+    if (carDifficulty == RaceDifficulty::IMPOSSIBLE) return SetupCarProperties(carInfo);
+    if (carDifficulty == RaceDifficulty::EASY && race != RaceDifficulty::EASY) base = data->EvaluateEasy();
+    if (carDifficulty == RaceDifficulty::CHALLENGING && race != RaceDifficulty::CHALLENGING)
+        base = data->EvaluateChallenging();
+    CarData scaled = base;
+    scaled.speed = base.speed * speedPercentage;
+    scaled.acc = base.acc * speedPercentage;
+    SetupCarProperties(scaled);
 }
 
 void Car::OnRespawn() {

@@ -14,6 +14,7 @@ class WheelRotater;
 
 namespace tarnline::highway {
 
+class AITarget;
 class CarInteractionController;
 class InputController;
 class NosController;
@@ -64,6 +65,8 @@ public:
 
     /// A revive; nothing in the race calls it.
     void OnRespawn();
+    /// A rival's speed curve and strength by its number and the race's difficulty; nothing in the race calls it.
+    void InitializeDifficultyCurve();
 
     CarType type = CarType::PLAYER;
     Handle<Transform> carSlot;
@@ -72,6 +75,7 @@ public:
     Handle<InputController> inputController;
     Handle<CarInteractionController> interactionController;
     Handle<Collider> mainCollider;
+    Handle<AITarget> aiTarget;
     Handle<Rigidbody> _rigidbody;
     Handle<SuspensionController> suspension;
     Handle<WheelRotater> wheelRotater;

@@ -68,6 +68,8 @@ public:
     void Respawn(Vec3 position);
     void OnNosActive() { nos = true; }
     void OnNosRelease();
+    /// Resets the inputs at the race's start; it listens to nothing.
+    void OnGameStart() { ResetInputs(); }
 
     float ToAdd() const { return toAdd; }
     bool GetNos() const { return nos; }

@@ -166,7 +166,8 @@ void RaceController::Update() {
     if (const auto screen = RacingGameScreen::instance) {
         for (const auto& car : allCars) {
             if (!car) continue;
-            const float progress = GetRaceProgressValue(car->transform->Position().z);
+            // The screen clamps what it is given.
+            const float progress = car->transform->Position().z / endZ;
             if (car == playerCar)
                 screen->SetProgressFiller(progress);
             else

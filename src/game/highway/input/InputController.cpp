@@ -20,16 +20,16 @@ DragBounds DragBoundsAround(float v, float sensitivity) {
 }
 
 bool DoubleTap::Press(double now, double window) {
-    if (!oneClick) {
-        oneClick = true;
-        firstTapAt = now;
+    if (!one_click) {
+        one_click = true;
+        timer_for_double_click = now;
         return false;
     }
-    if (now - firstTapAt <= window) {
-        oneClick = false;
+    if (now - timer_for_double_click <= window) {
+        one_click = false;
         return true;
     }
-    firstTapAt = now;
+    timer_for_double_click = now;
     return false;
 }
 

@@ -25,8 +25,8 @@ DragBounds DragBoundsAround(float v, float sensitivity);
 
 /// Waits for a second tap within the window of the first.
 struct DoubleTap {
-    bool oneClick = false;
-    double firstTapAt = 0;
+    bool one_click = false;
+    double timer_for_double_click = 0;
 
     /// True when this press is the second of a double tap.
     bool Press(double now, double window);

@@ -4,6 +4,7 @@
 
 #include "game/highway/RaceEventManager.h"
 #include "game/highway/flow/RaceController.h"
+#include "game/highway/hud/RaceTutorialController.h"
 #include "game/highway/traffic/GameScenario.h"
 #include "game/highway/traffic/GameScenarioProperties.h"
 
@@ -43,8 +44,7 @@ void GameScenarioController::OnSpawnTraffic() {
     raceLevelComplete = false;
     isTutorLevel = false;
     EventManager_OpenGarageScreen();
-    const auto race = RaceController::instance;
-    if (race && race->tutorialLevel) {
+    if (!RaceTutorialController::TutorialComplete()) {
         AddTutorialScenario();
         isTutorLevel = true;
         return;
