@@ -126,6 +126,21 @@ TEST_F(HighwayHud, TheCountdownStartsTheRaceAtGoAndThenPutsItselfAway) {
     EXPECT_EQ(starts, 1);
 }
 
+TEST_F(HighwayHud, ACountdownWithoutItsLabelsStillStartsTheRaceOnTime) {
+    OpenScene(R"(
+- {name: Events, components: {RaceEventManager: }}
+- {name: Screen, rect: {}, components: {RacingGameScreen: , RaceCountdown: }}
+)");
+    int starts = 0;
+    RaceEventManager::OnGameStart.Add(Named("Events")->GetComponent<RaceEventManager>().Get(), [&] { ++starts; });
+    Step();
+    RaceEventManager::PlayerSpawn({}, false);
+    StepSeconds(5.5);
+    EXPECT_EQ(starts, 0);
+    StepSeconds(0.7);
+    EXPECT_EQ(starts, 1);
+}
+
 TEST_F(HighwayHud, EachOvertakeInTheWindowRaisesTheComboWithoutLimitUntilTheWindowRunsOut) {
     OpenScene(R"(
 - {name: Systems, components: {RaceEventManager: , InGameDataController: }}

@@ -133,6 +133,16 @@ void RacingGameScreen::LightPulse() {
 
 Routine RacingGameScreen::RaceTimerRoutine() {
     co_await Seconds(2);
+    if (!textEffectA || !textEffectB) {
+        // Without its labels the countdown keeps only its time and its lights.
+        Log::Error("The race's countdown needs its two labels, textEffectA and textEffectB");
+        co_await Seconds(2 * beat);
+        if (RacingTrafficLights::instance) RacingTrafficLights::instance->OpenLights(TLightType::YELLOW);
+        co_await Seconds(beat + 0.33f);
+        if (RacingTrafficLights::instance) RacingTrafficLights::instance->OpenLights(TLightType::GREEN);
+        RaceEventManager::StartGame();
+        co_return;
+    }
     if (timeCounterRect) timeCounterRect->SetLocalScale(Vec3(1));
     auto& a = *textEffectA;
     auto& b = *textEffectB;
