@@ -109,6 +109,7 @@ void EngineSound::PlayEngineSound() {
         if (!layer.sound) return;
         layer.sound->volume = maxEngineSoundVolume * level;
         layer.sound->pitch = layer.offSound->pitch = pitch;
+        layer.offSound->volume = 0;
         if (!onlyIdle && !layer.sound->IsPlaying()) layer.sound->Play();
     };
     set(low, levels.low);

@@ -53,6 +53,60 @@ TEST_F(EngineSoundTest, AModelWithNoExhaustFiresStillWakes) {
     EXPECT_FALSE(bare->transform->Find("All Audio Sources/ExhaustFire AudioSource")->GetComponent<AudioSource>()->clip);
 }
 
+TEST_F(EngineSoundTest, AThreeLayerModelAtTheTopHasEveryLayerInItsPlaceAndItsOffLayersFilteredAndSilent) {
+    Boot();
+    Service<engine::Files>().Mount("content/prefabs/three-layers.yaml", R"(
+components:
+  EngineSound:
+    audioType: ThreeSource
+    useRevLimiter: false
+    engineClipIdle: engine/murmur
+    engineClipLow: engine/low
+    engineClipMed: engine/mid
+    engineClipHigh: engine/high
+    exhaustFires: [car/pop-1])");
+    const auto model = Instantiate(Resources::LoadPrefab("three-layers"))->GetComponent<EngineSound>();
+    const auto Heard = [](const char* name, float volume) {
+        return testing::Pair(name, testing::FloatNear(volume, 1e-4));
+    };
+    const auto volumes = [&] {
+        std::map<std::string, float> heard;
+        for (const auto& source : model->GetComponentsInChildren<AudioSource>()) {
+            heard[source->Name()] = source->volume;
+            if (source->loop) EXPECT_FLOAT_EQ(source->pitch, 1.75f) << source->Name();
+            if (source->Name().find("Off") != std::string::npos) EXPECT_EQ(source->lowPass, 3000) << source->Name();
+        }
+        return heard;
+    };
+    for (int frame = 0; frame < 600; ++frame) {
+        driver.Step();
+        model->PlaySound(200);
+    }
+    EXPECT_NEAR(model->engineRPM, 230, 0.01);
+    // At the top the low layer is down to a quarter, the medium one at half, the high one full, and the idle gone.
+    EXPECT_THAT(volumes(),
+                testing::UnorderedElementsAre(
+                    Heard("Engine Sound Low AudioSource", 0.2125f), Heard("Engine Sound Medium AudioSource", 0.425f),
+                    Heard("Engine Sound High AudioSource", 0.85f), Heard("Engine Sound Low Off AudioSource", 0),
+                    Heard("Engine Sound Medium Off AudioSource", 0), Heard("Engine Sound High Off AudioSource", 0),
+                    Heard("Engine Sound Idle AudioSource", 0), Heard("Turbo AudioSource", 1),
+                    Heard("ExhaustFire AudioSource", 1)));
+}
+
+TEST_F(EngineSoundTest, TheUnfedModelOfAFreshCarIsFarQuieterThanItsVoice) {
+    Boot();
+    const auto loudest = [](const AudioSource& source) {
+        const auto& samples = source.clip->wave.samples;
+        const int16_t peak = std::ranges::max(samples, {}, [](int16_t s) { return std::abs(s); });
+        return static_cast<float>(std::abs(peak)) * source.volume * (source.group ? source.group->volume : 1);
+    };
+    const auto model = Source("All Audio Sources/Engine Sound Idle AudioSource");
+    const auto voice = Source("Engine/Idle");
+    EXPECT_EQ(model->volume, 1);
+    EXPECT_GT(voice->volume, 0);
+    EXPECT_LT(loudest(*model), 0.05f * loudest(*voice));
+}
+
 TEST_F(EngineSoundTest, TheVoicePullsInADriftAndCoastsBackToIdle) {
     Boot();
     const auto heard = [] {
