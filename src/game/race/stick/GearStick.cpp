@@ -27,14 +27,18 @@ void GearStick::Awake() {
 
 void GearStick::OnEnable() {
     Listen(EventManager::OnGearClick, &GearStick::Move);
-    Listen(EventManager::OnSceneLoaded, &GearStick::MoveHome);
+    Listen(EventManager::OnSceneLoaded, &GearStick::EventManager_OnSceneLoaded);
 }
 
-void GearStick::MoveHome() {
+void GearStick::PlaceAtInitialGear() {
     tween::Kill(transform);
     isWorking = false;
-    currentGear = initialGear;
     if (initialGear) transform->SetLocalPosition(initialGear->transform->LocalPosition());
+}
+
+void GearStick::EventManager_OnSceneLoaded() {
+    PlaceAtInitialGear();
+    currentGear = initialGear;
 }
 
 void GearStick::Move(Handle<Gear> target) {

@@ -13,7 +13,7 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// Ignored during a move, and when the gate has no way there.
+    /// Ignored during a move, before a scene has engaged the first gear, and when the gate has no way there.
     void Move(Handle<Gear> target);
     /// How long the last move took, in seconds.
     float GetPlayerThreshold() const;
@@ -26,8 +26,10 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
-    void Start() override { MoveHome(); }
-    void MoveHome();
+    /// The knob shows the first gear from the start, but engages it only when a scene loads.
+    void Start() override { PlaceAtInitialGear(); }
+    void PlaceAtInitialGear();
+    void EventManager_OnSceneLoaded();
     void CalculateNextMove(int a);
     void LocalMove(int a, Vec3 vec);
 

@@ -1,3 +1,4 @@
+#include "engine/assets/Files.h"
 #include "engine/ui/Button.h"
 #include "game/core/events/EventManager.h"
 #include "game/race/car/PlayerCarMovement.h"
@@ -6,6 +7,7 @@
 #include "game/race/stick/GearStick.h"
 #include "game/screens/dragtutorial/DragNewTutorialBase.h"
 #include "game/screens/framework/UIManager.h"
+#include "support/EngineTest.h"
 #include "support/GameTest.h"
 
 namespace tarnline {
@@ -38,10 +40,106 @@ children:
       Button: {onClick: {call: Gear.OnClick, on: .}}
   - {name: Left, rect: {position: [-150, 0]}, components: {Bridge: {neighbours: [../First, ../Second, ../Right]}}}
   - {name: Right, rect: {position: [150, 0]}, components: {Bridge: {neighbours: [../Third, ../Left]}}}
+  - {name: Stray, rect: {position: [0, -150]}, components: {Gear: {gearID: 9}}}
   - {name: Step, prefab: ui/icon-button, active: false, rect: {position: [0, -600]}, components: {AlternateStep1: {targetGear: ../Second}}}
   - {name: FakeStep, prefab: ui/icon-button, active: false, rect: {position: [0, -600]}, components: {AlternateStep1: {targetGear: ../Third, fake: true}}}
   - {name: Knob, rect: {size: 80}, components: {GearStick: {initialGear: ../First, gearThresholds: [0.2]}}}
 )";
+
+/// The gate alone, with no game round it.
+class GateTest : public engine::EngineTest {
+protected:
+    GateTest() : EngineTest(engine::Files::BesideProgram()) {}
+
+    void Open(const std::string& prefab) {
+        Mount("content/prefabs/gate.yaml", gate);
+        OpenScene(fmt::format(R"(
+- {{name: Hub, components: {{EventManager: {{}}}}}}
+- {{name: Interface, rect: {{}}, components: {{Canvas: {{}}, CanvasScaler: {{}}}}, children: [{{name: Panel, prefab: {}}}]}})",
+                              prefab));
+        Step();
+    }
+
+    template <class T = Gear>
+    static Handle<T> Point(std::string_view name) {
+        return Named<T>(name);
+    }
+    static Vec2 Knob() { return GearStick::instance->transform->LocalPosition(); }
+};
+
+TEST_F(GateTest, TheKnobTravelsThroughTheGateAndIgnoresPressesOnItsWay) {
+    Open("gate");
+    GearStick& stick = *GearStick::instance;
+    EventManager::LoadScene(Scenes::DRAG);
+    EventManager::GearClick(Point("Third"));
+    StepSeconds(0.1);
+    EXPECT_EQ(Knob(), Vec2(-150, 0));
+    EventManager::GearClick(Point("Second"));
+    StepSeconds(0.2);
+    EXPECT_EQ(stick.currentGear, Point("Third"));
+    EXPECT_EQ(Knob(), Vec2(150, 150));
+    EXPECT_FLOAT_EQ(stick.GetPlayerThreshold(), 0.3f);
+
+    EXPECT_EQ(stick.GetAIThreshold(0), 0.2f);
+    for (const int beyond : {-2, -1, 1}) EXPECT_EQ(stick.GetAIThreshold(beyond), 0) << beyond;
+
+    EXPECT_EQ(Point("First")->GetNeighbour(Point("Second")), Point<PathDefinerBase>("Left"));
+    EXPECT_EQ(Point("First")->GetNeighbour(Point("Third")), Point<PathDefinerBase>("First"));
+}
+
+TEST_F(GateTest, APressThatTheGateCannotServeIsIgnored) {
+    Open("gate");
+    GearStick& stick = *GearStick::instance;
+    // Before a scene has engaged a gear, the knob only shows the first.
+    EventManager::GearClick(Point("Second"));
+    StepSeconds(0.3);
+    EXPECT_FALSE(stick.isWorking);
+    EXPECT_FALSE(stick.currentGear);
+    EXPECT_EQ(Knob(), Vec2(-150, 150));
+
+    EventManager::LoadScene(Scenes::DRAG);
+    // No way leads to a gear that the gate does not number; none leads back from the third.
+    for (const auto& [from, to] : {std::pair{"First", "Stray"}, {"Third", "First"}}) {
+        EventManager::GearClick(Point(from));
+        StepSeconds(0.5);
+        ASSERT_EQ(stick.currentGear, Point(from));
+        EventManager::GearClick(Point(to));
+        EXPECT_FALSE(stick.isWorking) << to;
+        StepSeconds(0.5);
+        EXPECT_EQ(stick.currentGear, Point(from)) << to;
+        EXPECT_EQ(Knob(), Vec2(Point(from)->transform->LocalPosition())) << to;
+    }
+}
+
+TEST_F(GateTest, TheGamesGateLeadsFromEveryGearToEveryOtherAlongItsLinks) {
+    Open("screens/gear-gate");
+    GearStick& stick = *GearStick::instance;
+    EventManager::LoadScene(Scenes::DRAG);
+    std::vector<Handle<Gear>> gears;
+    for (int number = 1; number <= 6; ++number) gears.push_back(Point(fmt::format("G{}", number)));
+
+    for (const auto& from : gears) {
+        for (const auto& to : gears) {
+            if (from == to) continue;
+            const auto way = std::ranges::find(from->paths, to->gearID, &PathDefinerBase::Path::id);
+            ASSERT_NE(way, from->paths.end()) << from->Name() << " to " << to->Name();
+            Handle<PathDefinerBase> at = from;
+            for (const auto& point : way->path) {
+                EXPECT_EQ(std::ranges::count(at->neighbours, point) + std::ranges::count(point->neighbours, at), 2)
+                    << from->Name() << " to " << to->Name() << " at " << point->Name();
+                at = point;
+            }
+            EXPECT_EQ(at, Handle<PathDefinerBase>(to));
+
+            EventManager::GearClick(from);
+            StepSeconds(0.5);
+            EventManager::GearClick(to);
+            StepSeconds(0.1 * static_cast<double>(way->path.size()) + 1.0 / 60);
+            EXPECT_EQ(stick.currentGear, to) << from->Name() << " to " << to->Name();
+            EXPECT_EQ(Knob(), Vec2(to->transform->LocalPosition()));
+        }
+    }
+}
 
 class GearStickTest : public GameTest {
 protected:
@@ -60,26 +158,6 @@ protected:
     Handle<GearParent> panel;
 };
 
-TEST_F(GearStickTest, TheKnobTravelsThroughTheGateAndIgnoresPressesOnItsWay) {
-    GearStick& stick = *GearStick::instance;
-    EventManager::GearClick(Point("Third"));
-    Play("wait 0.1");
-    EXPECT_EQ(Vec2(stick.transform->LocalPosition()), Vec2(-150, 0));
-    EventManager::GearClick(Point("Second"));
-    Play("wait 0.2");
-    EXPECT_EQ(stick.currentGear, Point("Third"));
-    EXPECT_EQ(Vec2(stick.transform->LocalPosition()), Vec2(150, 150));
-    EXPECT_FLOAT_EQ(stick.GetPlayerThreshold(), 0.3f);
-
-    EventManager::GearClick(Point("First"));
-    EXPECT_FALSE(stick.isWorking);
-    EXPECT_EQ(stick.GetAIThreshold(0), 0.2f);
-    EXPECT_EQ(stick.GetAIThreshold(-1), 0);
-
-    EXPECT_EQ(Point("First")->GetNeighbour(Point("Second")), Point<PathDefinerBase>("Left"));
-    EXPECT_EQ(Point("First")->GetNeighbour(Point("Third")), Point<PathDefinerBase>("First"));
-}
-
 TEST_F(GearStickTest, AButtonWorksOnlyInARaceAndOnceTheTutorialIsDone) {
     panel->SceneChangedAdapter(Scenes::DRAG);
     panel->ActivateAll();
@@ -87,10 +165,10 @@ TEST_F(GearStickTest, AButtonWorksOnlyInARaceAndOnceTheTutorialIsDone) {
     Prefs::SetInt("Tutorial_New", 1);
     panel->ActivateAll();
 
+    Play("include steps/to-the-track.steps");
     Play("tap Gate/Second\nwait 0.5");
     EXPECT_EQ(GearStick::instance->currentGear, Point("First"));
 
-    Play("include steps/to-the-track.steps");
     const auto car = FindObjectOfType<PlayerCarMovement>();
     WaitFor([&] { return car->GetShiftUpAvailable(); });
     Point<Button>("Second")->Click();
