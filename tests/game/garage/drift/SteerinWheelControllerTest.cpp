@@ -68,6 +68,9 @@ TEST_F(SteeringWheelTest, KeepsItsPictureForTheFormulaCarAndForAnEventLeague) {
     leagueId = 0;
     EventManager::LoadLeague();
     EXPECT_EQ(image->sprite, leaguePicture);
+    leagueId = 9;
+    EventManager::LoadLeague();
+    EXPECT_NE(image->sprite, leaguePicture);
 }
 
 }  // namespace
