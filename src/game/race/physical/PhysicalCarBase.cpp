@@ -9,6 +9,7 @@
 #include "game/race/opponent/AICarController.h"
 #include "game/race/physical/Lifter.h"
 #include "game/race/stick/Gear.h"
+#include "game/race/stick/GearStick.h"
 #include "game/screens/dragtutorial/DragNewTutorialManager.h"
 #include "game/services/config/GeneralSettings.h"
 
@@ -213,7 +214,17 @@ void PhysicalCarBase::CalculateGearChange() {
     GearSpeed = GetSpeed();
     GearSpeedConstant += ShiftTimingSeconds(engineRPM, {gearDownEngineRPM, gearUpEngineRPM});
     const bool tooFast = GearSpeed > gearBox.at(static_cast<size_t>(currentGear)).maxSpeed;
+    AskGearStick();
     SettleEngine(tooFast ? maxEngineRPM : std::min(minEngineRPM, maxEngineRPM), shiftSeconds);
+}
+
+void PhysicalCarBase::AskGearStick() const {
+    // A manual car asks the scene's gear stick how long its moves take; the shift does not wait for the answers.
+    const auto stick = GearStick::instance;
+    if (GearSystem != CarGearSystem::Manuel || !stick) return;
+    const float playerSeconds = stick->GetPlayerThreshold();
+    const float aiSeconds = GeneralSettings::Instance()->playerAutoGear ? stick->GetAIThreshold(currentGear - 2) : 0;
+    static_cast<void>(playerSeconds + aiSeconds);
 }
 
 void PhysicalCarBase::SettleEngine(float target, float seconds) {

@@ -52,6 +52,7 @@ private:
 
     void GearClicked(Handle<Gear> gear);
     void CalculateGearChange();
+    void AskGearStick() const;
     void SettleEngine(float target, float seconds);
     void Nod(Vec3 offset);
     void LaySkidMarks(bool lay);
