@@ -84,6 +84,43 @@ TEST_F(HighwayHud, TheGaugesAreClampedWhileTheSpeedAndPlaceShowTheirRealFigures)
     screen.UpdateRaceAIProgressUI(3, 0.5f);
 }
 
+TEST_F(HighwayHud, MarkersThatWouldCoverEachOtherAreKeptApartInTheirOrderAndWithinTheBar) {
+    OpenScene(R"(
+- name: Screen
+  rect: {}
+  components: {RacingGameScreen: {aiProgressUis: [./A, ./B, ./C]}}
+  children:
+    - {name: A, rect: {position: [30, 0], size: [100, 40]}, components: {RaceProgressAIUI: {anchorYMax: 600}}}
+    - {name: B, rect: {position: [30, 0], size: [100, 40]}, components: {RaceProgressAIUI: {anchorYMax: 600}}}
+    - {name: C, rect: {position: [30, 0], size: [100, 40]}, components: {RaceProgressAIUI: {anchorYMax: 600}}}
+)");
+    auto& screen = *RacingGameScreen::instance;
+    const auto shownAt = [](std::string_view name) { return Named<RectTransform>(name)->AnchoredPosition(); };
+    struct Case {
+        float a, b, c;
+        float wantA, wantB, wantC;
+    };
+    // Apart, level, close and at the top of the bar, where the first two keep their order below the third.
+    for (const auto& want : {Case{0.1f, 0.5f, 0.9f, 60, 300, 540}, Case{0.5f, 0.5f, 0.5f, 300, 340, 380},
+                             Case{0.5f, 0.52f, 0.1f, 300, 340, 60}, Case{1, 1, 0.99f, 560, 600, 520}}) {
+        screen.UpdateRaceAIProgressUI(0, want.a);
+        screen.UpdateRaceAIProgressUI(1, want.b);
+        screen.UpdateRaceAIProgressUI(2, want.c);
+        Step();
+        EXPECT_EQ(shownAt("A"), Vec2(30, want.wantA)) << want.a << " " << want.b << " " << want.c;
+        EXPECT_EQ(shownAt("B"), Vec2(30, want.wantB)) << want.a << " " << want.b << " " << want.c;
+        EXPECT_EQ(shownAt("C"), Vec2(30, want.wantC)) << want.a << " " << want.b << " " << want.c;
+        EXPECT_EQ(Named<RaceProgressAIUI>("A")->ProgressY(), 600 * want.a);
+    }
+    // A hidden marker takes no room.
+    Named("B")->SetActive(false);
+    screen.UpdateRaceAIProgressUI(0, 0.5f);
+    screen.UpdateRaceAIProgressUI(2, 0.2f);
+    Step();
+    EXPECT_EQ(shownAt("A"), Vec2(30, 300));
+    EXPECT_EQ(shownAt("C"), Vec2(30, 120));
+}
+
 TEST_F(HighwayHud, TheCountdownStartsTheRaceAtGoAndThenPutsItselfAway) {
     OpenScene(R"(
 - {name: Events, components: {RaceEventManager: }}

@@ -1,10 +1,16 @@
+#include <map>
 #include <set>
 
 #include <gmock/gmock.h>
 
+#include "HighwayTest.h"
 #include "engine/assets/Files.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
+#include "game/economy/leagues/LeagueSettings.h"
 #include "game/highway/RaceEventManager.h"
 #include "game/highway/RaceProperties.h"
 #include "game/highway/TutorialKeys.h"
@@ -15,7 +21,13 @@
 #include "game/highway/ai/RandomNames.h"
 #include "game/highway/car/Car.h"
 #include "game/highway/car/Vehicle.h"
+#include "game/highway/flow/InGameDataController.h"
+#include "game/highway/flow/RaceCarFactory.h"
 #include "game/highway/flow/RaceController.h"
+#include "game/highway/flow/RivalGrid.h"
+#include "game/highway/hud/RacingGameScreen.h"
+#include "game/race/opponent/AICarBuilder.h"
+#include "game/race/opponent/AICarSettings.h"
 #include "support/EngineTest.h"
 
 namespace tarnline::highway {
@@ -184,7 +196,7 @@ TEST_F(Rivals, BothLateralTestsHoldWhicheverWayTheMarkersWerePlaced) {
         EXPECT_EQ(span.IsInside(x), inside) << x;
 }
 
-TEST_F(Rivals, TheNearestFreeLaneIsChosenTheLowerOnATieAndAnyLaneWhenAllAreTaken) {
+TEST_F(Rivals, TheNearestFreeLaneIsChosenTheLowerOnATieElseTheLaneWithTheMostRoomThatNoCarBarsTheWayTo) {
     // The rival stands at 0, as far from lane 1 as from lane 2.
     Open(CarAt("A", -3.6f, 10) + CarAt("B", 3.6f, 12));
     eyes->FindVisibleTargets();
@@ -193,12 +205,48 @@ TEST_F(Rivals, TheNearestFreeLaneIsChosenTheLowerOnATieAndAnyLaneWhenAllAreTaken
     eyes->FindVisibleTargets();
     EXPECT_FLOAT_EQ(brain->GetSafePos(), 1.2f);
 
+    // Every lane taken: the most room ahead, the nearer of two equal, every time.
     Open(CarAt("A", -3.6f, 10) + CarAt("B", -1.2f, 12) + CarAt("C", 1.2f, 14) + CarAt("D", 3.6f, 16));
     eyes->FindVisibleTargets();
-    std::set<float> chosen;
-    for (int i = 0; i < 200; ++i) chosen.insert(brain->GetSafePos());
-    EXPECT_THAT(chosen, testing::ElementsAre(-3.6f, -1.2f, 1.2f, 3.6f));
+    for (int i = 0; i < 20; ++i) EXPECT_FLOAT_EQ(brain->GetSafePos(), 1.2f);
     EXPECT_EQ(brain->closest->gameObject->name, "A");
+
+    // From the left lane, with a car far ahead in it: the free lanes lie past a car close ahead in the next lane, so
+    // the rival keeps to its own until that car is farther off than its own.
+    Open(CarAt("Own", -3.6f, 36) + CarAt("Next", -1.2f, 10));
+    Named("Wall")->transform->SetPosition({50, 0, 0});
+    Named("Rival")->transform->SetPosition({-3.6f, 0, 0});
+    eyes->FindVisibleTargets();
+    ASSERT_EQ(Seen().size(), 2u);
+    EXPECT_FLOAT_EQ(brain->GetSafePos(), -3.6f);
+    Named("Next")->transform->SetPosition({-1.2f, 0, 38});
+    eyes->FindVisibleTargets();
+    EXPECT_FLOAT_EQ(brain->GetSafePos(), -1.2f);
+}
+
+TEST_F(Rivals, ACarComingIntoSightInTheRivalsLaneMakesItPlanAgainThoughTheNearestCarIsTheSame) {
+    Open(CarAt("Beside", -3.6f, 8) + CarAt("Ahead", -1.2f, 90));
+    Named("Rival")->transform->SetPosition({-1.2f, 0, 0});
+    brain->Initialize();
+    eyes->FindVisibleTargets();
+    EXPECT_EQ(brain->closest->gameObject->name, "Beside");
+    EXPECT_FLOAT_EQ(brain->targetX, -1.2f);
+
+    Named("Ahead")->transform->SetPosition({-1.2f, 0, 30});
+    eyes->FindVisibleTargets();
+    EXPECT_EQ(brain->closest->gameObject->name, "Beside");
+    EXPECT_FLOAT_EQ(brain->targetX, 1.2f);
+    EXPECT_FALSE(brain->reachedTarget);
+
+    // The tree's step holds that plan rather than starting its glide again.
+    RaceController::instance->gameStarted = true;
+    const auto hands = Named<AIMovementController>("Rival");
+    hands->GetInput();
+    const float glided = hands->current;
+    brain->reachedTarget = true;
+    brain->DriveCar();
+    EXPECT_FLOAT_EQ(brain->targetX, 1.2f);
+    EXPECT_FLOAT_EQ(hands->current, glided);
 }
 
 TEST_F(Rivals, ARivalArrivesWithinAFifthOfAUnitAndWandersOnAnEmptyRoadOnlyWhenFast) {
@@ -250,6 +298,29 @@ TEST_F(Rivals, TheDragGlidesToTheTargetAndAStandingCarTakesItsFullStepAtOnce) {
     EXPECT_FLOAT_EQ(hands->signedPPF, -12);
 }
 
+TEST_F(Rivals, AKnockedRivalGlidesOnToItsTargetNotByTheWayThatItHadAlreadyCome) {
+    Open("");
+    const auto hands = Named<AIMovementController>("Rival");
+    Named<RaceAICar>("Rival")->currentSpeed = 0;
+    hands->sensitivity = 300;
+    Named("Rival")->transform->SetPosition({4, 0, 0});
+    hands->RaceModeMovement(0);
+    float x = 4;
+    for (int i = 0; i < 60; ++i) x = hands->GetInput().carPos;
+    ASSERT_NEAR(x, 0, 1e-4f);
+
+    // A knock puts the car elsewhere and the car realigns its hands there; the way from 4 to 0 is not driven again.
+    for (const float knockedTo : {-1.0f, 2.0f}) {
+        Named("Rival")->transform->SetPosition({knockedTo, 0, 0});
+        hands->RealignInputBoundary();
+        x = hands->GetInput().carPos;
+        EXPECT_GE(x, std::min(knockedTo, 0.0f) - 1e-4f) << knockedTo;
+        EXPECT_LE(x, std::max(knockedTo, 0.0f) + 1e-4f) << knockedTo;
+        for (int i = 0; i < 60; ++i) x = hands->GetInput().carPos;
+        EXPECT_NEAR(x, 0, 1e-4f) << knockedTo;
+    }
+}
+
 TEST_F(Rivals, ABrainThatCarsWouldBlindOrThatCastsNoConeRayIsRefusedAtLoad) {
     for (const auto& [fields, reason] : {std::pair{"obstacleMask: [Props, Traffic]", "cars' layers"},
                                          {"obstacleMask: [Car]", "cars' layers"},
@@ -270,70 +341,254 @@ TEST_F(Rivals, TheNamesAreTwoHundredAndSixtyEightDistinctFirstNames) {
     for (const auto name : drawn) EXPECT_TRUE(names.contains(name));
 }
 
-/// The proving ground of the game's own content: three rivals behind the player, and cars stopped in the lanes.
+/// Rivals built by the race's factory on a grid of the test's own, in a race whose curves are told apart by their
+/// level.
+class RivalCars : public HighwayTest {
+protected:
+    RivalCars()
+        : HighwayTest(R"(
+aiBrainPrefab: {prefab: highway/rival-brain}
+impossibleAICurve: [[0, 0.9], [1, 0.9]]
+challengingAICurve: [[0, 0.3], [1, 0.3]]
+easyAICurve: [[0, -0.5], [1, -0.5]]
+)") {}
+};
+
+TEST_F(RivalCars, EachRivalIsNumberedAsItIsBuiltAndTakesTheStrengthOfItsNumber) {
+    engine::Prefs::SetInt(swipeTutorialKey, 1);
+    OpenScene(OneGridScene(0));
+    Step();
+    const auto model = Resources::LoadPrefab("test/model");
+    RaceEventManager::StartRacingScene(model);
+    auto& data = *InGameDataController::instance;
+    auto& factory = *RaceCarFactory::instance;
+    const auto& properties = *RaceProperties::Instance();
+    // The league's rival figures stand apart from those that the power levels give.
+    const CarData rivalData{200, 70, 12};
+    const CarData evaluated = data.Evaluate(0);
+    ASSERT_NE(evaluated.speed, rivalData.speed);
+
+    using enum RaceDifficulty;
+    struct Case {
+        RaceDifficulty race;
+        int id;
+        const Curve* curve;
+        RaceDifficulty strength;
+        float share;
+        bool ownFigures;
+    };
+    const Case cases[] = {
+        {EASY, 0, &properties.easyAICurve, EASY, 1, true},
+        {EASY, 2, &properties.easyAICurve, EASY, 0.9f - 0.1f, true},
+        {CHALLENGING, 0, &properties.challengingAICurve, CHALLENGING, 1, true},
+        {CHALLENGING, 1, &properties.easyAICurve, EASY, 1 - 0.05f, false},
+        {IMPOSSIBLE, 0, &properties.impossibleAICurve, IMPOSSIBLE, 1, true},
+        {IMPOSSIBLE, 1, &properties.challengingAICurve, CHALLENGING, 1 - 0.05f, false},
+        {IMPOSSIBLE, 2, &properties.easyAICurve, EASY, 1 - 0.1f, false},
+    };
+    for (const Case& want : cases) {
+        data.raceDifficulty = want.race;
+        data.aiData = rivalData;
+        factory.currentAICount = want.id;
+        const Handle<Car> rival = factory.CreateRaceAICar(model);
+        const std::string label = fmt::format("{} #{}", EnumName(want.race), want.id);
+        EXPECT_EQ(rival->indicatorID, want.id) << label;
+        EXPECT_EQ(factory.currentAICount, want.id + 1) << label;
+        EXPECT_EQ(rival->carDifficulty, want.strength) << label;
+        EXPECT_FLOAT_EQ(rival->speedPercentage, want.share) << label;
+        EXPECT_EQ(rival->speedCurve.Evaluate(0.5f), want.curve->Evaluate(0.5f)) << label;
+        // The hardest rival of a race keeps its figures whole; the others take their share of their strength's.
+        const CarData base = want.ownFigures ? rivalData : evaluated;
+        const float share = want.strength == IMPOSSIBLE ? 1 : want.share;
+        EXPECT_FLOAT_EQ(rival->carInfo.speed, base.speed * share) << label;
+        EXPECT_FLOAT_EQ(rival->carInfo.acc, base.acc * share) << label;
+        EXPECT_FLOAT_EQ(rival->GetTopSpeed(), base.speed * share) << label;
+        Destroy(rival->gameObject);
+        Step();
+    }
+
+    // At the start the rivals pull away from the grid one after another, the first hardest.
+    std::vector<Handle<Car>> rivals;
+    for (int id = 0; id < 3; ++id) {
+        factory.currentAICount = id;
+        rivals.push_back(factory.CreateRaceAICar(model));
+    }
+    StepSeconds(3);
+    RaceEventManager::StartGame();
+    const float playerAcc = RaceController::instance->playerCar->vehicle->Acceleration;
+    for (const auto& rival : rivals)
+        EXPECT_FLOAT_EQ(rival->vehicle->Acceleration, playerAcc + 20 + 3 * static_cast<float>(2 - rival->indicatorID));
+}
+
+/// The proving ground of the game's own content: the ordinary race, its traffic streaming from its pools, with three
+/// rivals on the grid.
 class RivalsRace : public engine::EngineTest {
 protected:
     RivalsRace() : EngineTest(engine::Files::BesideProgram()) {}
 };
 
-TEST_F(RivalsRace, ThreeRivalsSteerRoundTheStalledCarsAndAllReachTheFinish) {
+/// Whether two cars' bodies, by their markers, overlap across and along the road.
+bool Touching(const AITarget& a, const AITarget& b) {
+    const DangerousBounds across = a.GetBounds();
+    const DangerousBounds otherAcross = b.GetBounds();
+    const auto along = [](const AITarget& car) {
+        return std::pair{car.carRear->Position().z, car.carFront->Position().z};
+    };
+    const auto [rear, front] = along(a);
+    const auto [otherRear, otherFront] = along(b);
+    return across.minX < otherAcross.maxX && otherAcross.minX < across.maxX && rear < otherFront && otherRear < front;
+}
+
+TEST_F(RivalsRace, ThreeRivalsRaceThroughTheTrafficToTheFinishWithoutRunningIntoCarsTheySaw) {
     engine::Prefs::SetInt(swipeTutorialKey, 1);
     OpenScene("- {scene: highway-rivals}");
     StepUntil([] { return RaceController::instance && RaceController::instance->gameStarted; }, 30);
     auto& race = *RaceController::instance;
 
-    std::vector<Handle<Car>> rivals;
+    struct Rival {
+        Handle<Car> car;
+        Handle<AIBrain> brain;
+        Handle<AITarget> body;
+        /// Since when each car in sight has been in sight without a break.
+        std::map<const AITarget*, double> seenSince;
+        std::map<const AITarget*, bool> touching;
+        /// Where each traffic car's nose was against the rival's, a frame ago.
+        std::map<const AITarget*, float> lastGap;
+        int passed = 0;
+        /// How long the rival had seen each car that it touched, or -1 for one that it never saw.
+        std::vector<double> touches;
+        int plansIntoTheCar = 0;
+    };
+    std::vector<Rival> rivals;
     for (const auto& car : race.allCars) {
-        if (car->type == CarType::AI) rivals.push_back(car);
+        if (car->type != CarType::AI) continue;
+        const auto brain = car->GetComponentInChildren<AIBrain>();
+        ASSERT_TRUE(brain);
+        EXPECT_NE(std::find(RandomNames::names.begin(), RandomNames::names.end(), car->GetCarName()),
+                  RandomNames::names.end());
+        EXPECT_EQ(car->gameObject->name, "AI-" + car->GetCarName());
+        EXPECT_EQ(brain->transform->Parent(), car->mainCollider->transform);
+        EXPECT_EQ(brain->self, car->mainCollider->GetComponent<AITarget>());
+        Rival& rival = rivals.emplace_back();
+        rival.car = car;
+        rival.brain = brain;
+        rival.body = brain->self;
     }
     ASSERT_EQ(rivals.size(), 3u);
-    std::set<const AIBrain*> brains;
-    for (const auto& rival : rivals) {
-        EXPECT_NE(std::find(RandomNames::names.begin(), RandomNames::names.end(), rival->GetCarName()),
-                  RandomNames::names.end());
-        EXPECT_EQ(rival->gameObject->name, "AI-" + rival->GetCarName());
-        const auto brain = rival->GetComponentInChildren<AIBrain>();
-        ASSERT_TRUE(brain);
-        EXPECT_EQ(brain->transform->Parent(), rival->mainCollider->transform);
-        EXPECT_EQ(brain->self, rival->mainCollider->GetComponent<AITarget>());
-        brains.insert(brain.Get());
-    }
-    EXPECT_EQ(brains.size(), 3u);
-
-    // Whenever a rival has planned for a stalled car, it heads for another lane than that car's.
-    std::vector<Handle<AITarget>> stalled;
-    for (const auto& target : Named("Stalled")->GetComponentsInChildren<AITarget>()) stalled.push_back(target);
-    ASSERT_EQ(stalled.size(), 7u);
     const auto laneOf = [&race](float x) {
         const auto nearest = std::min_element(race.trafficLines.begin(), race.trafficLines.end(), [x](auto a, auto b) {
             return std::abs(a->Position().x - x) < std::abs(b->Position().x - x);
         });
         return static_cast<int>(nearest - race.trafficLines.begin());
     };
-    std::vector<std::set<const AITarget*>> plannedFor(rivals.size());
-    int intoTheCar = 0;
-    const auto finished = [&] {
-        for (size_t i = 0; i < rivals.size(); ++i) {
-            const auto brain = rivals[i]->GetComponentInChildren<AIBrain>();
-            if (!brain->closest || brain->reachedTarget) continue;
-            if (std::find(stalled.begin(), stalled.end(), brain->closest) == stalled.end()) continue;
-            plannedFor[i].insert(brain->closest.Get());
-            if (laneOf(brain->targetX) == brain->closest->GetLineID()) ++intoTheCar;
+
+    double now = 0;
+    const auto frame = [&] {
+        now += Time::fixedDelta;
+        const auto traffic = engine::FindObjectsOfType<AITarget>();
+        for (auto& rival : rivals) {
+            if (rival.car->IsLevelComplete()) continue;
+            const auto& sight = rival.brain->fieldOfView->visibleTargets;
+            std::erase_if(rival.seenSince, [&sight](const auto& entry) {
+                return std::none_of(sight.begin(), sight.end(),
+                                    [&](const auto& car) { return car.Get() == entry.first; });
+            });
+            for (const auto& car : sight) rival.seenSince.try_emplace(car.Get(), now);
+
+            const auto& closest = rival.brain->closest;
+            if (closest && !rival.brain->reachedTarget && laneOf(rival.brain->targetX) == closest->GetLineID())
+                ++rival.plansIntoTheCar;
+
+            const float nose = rival.body->carFront->Position().z;
+            for (const auto& car : traffic) {
+                if (car->carType != CarType::TRAFFIC) continue;
+                const bool touching = Touching(*rival.body, *car);
+                if (touching && !rival.touching[car.Get()]) {
+                    const auto seen = rival.seenSince.find(car.Get());
+                    rival.touches.push_back(seen == rival.seenSince.end() ? -1 : now - seen->second);
+                }
+                rival.touching[car.Get()] = touching;
+                // A car whose nose drops behind the rival's is passed; one that its pool takes back jumps away.
+                const float gap = car->carFront->Position().z - nose;
+                const auto last = rival.lastGap.find(car.Get());
+                if (last != rival.lastGap.end() && last->second > -1 && gap <= -1 && last->second - gap < 5)
+                    ++rival.passed;
+                rival.lastGap[car.Get()] = gap;
+            }
         }
         return std::all_of(rivals.begin(), rivals.end(),
-                           [](const Handle<Car>& rival) { return rival->IsLevelComplete(); });
+                           [](const Rival& rival) { return rival.car->IsLevelComplete(); });
     };
-    StepUntil(finished, 120);
-    EXPECT_EQ(intoTheCar, 0);
-    // A rival may have a traffic car or another rival in its eyes as it passes a stalled one, so not every rival plans
-    // round every stalled car; but each plans round most of them, and between them they see all.
-    std::set<const AITarget*> seenByAny;
-    for (size_t i = 0; i < rivals.size(); ++i) {
-        EXPECT_GE(rivals[i]->transform->Position().z, race.GetEndPos()) << rivals[i]->GetCarName();
-        EXPECT_GE(plannedFor[i].size(), stalled.size() - 1) << rivals[i]->GetCarName();
-        seenByAny.insert(plannedFor[i].begin(), plannedFor[i].end());
+    StepUntil(frame, 120);
+
+    // Each rival finishes, having passed a good few cars of the streamed traffic. It plans for the nearest car it sees
+    // and never into that car's lane. A rival has nothing to brake with, so one boxed in behind a car, with cars beside
+    // it on the other lanes, may brush that car, and one that a car overtaken only just now is beside may touch it as
+    // it changes lanes: each rival is allowed one such touch. Running into a car that it had in sight for a second,
+    // twice the time that a lane change takes, it could have avoided: that never happens.
+    for (const auto& rival : rivals) {
+        const auto& name = rival.car->GetCarName();
+        EXPECT_TRUE(rival.car->IsLevelComplete()) << name;
+        EXPECT_FALSE(rival.car->IsDeath()) << name;
+        EXPECT_GE(rival.passed, 5) << name;
+        EXPECT_EQ(rival.plansIntoTheCar, 0) << name;
+        EXPECT_LE(rival.touches.size(), 1u) << name;
+        for (const double seenFor : rival.touches) EXPECT_LT(seenFor, 1) << name;
     }
-    EXPECT_EQ(seenByAny.size(), stalled.size());
+}
+
+TEST_F(RivalsRace, EachRivalDrivesADrawnOpponentsCarInItsOwnPaintWithItsOwnMarkerRisingWithIt) {
+    engine::Prefs::SetInt(swipeTutorialKey, 1);
+    OpenScene("- {scene: highway-rivals}");
+    StepUntil([] { return RaceController::instance && RaceController::instance->gameStarted; }, 30);
+    auto& race = *RaceController::instance;
+    const auto& grid = *Named<RivalGrid>("Rivals");
+    const auto& screen = *RacingGameScreen::instance;
+    const auto funnel = race.currentLeague->LeagueRaceFunnel();
+    ASSERT_EQ(race.AiCarIDs.size(), 3u);
+
+    std::vector<Handle<Car>> rivals;
+    for (const auto& car : race.allCars) {
+        if (car->type == CarType::AI) rivals.push_back(car);
+    }
+    ASSERT_EQ(rivals.size(), 3u);
+    std::sort(rivals.begin(), rivals.end(),
+              [](const auto& a, const auto& b) { return a->indicatorID < b->indicatorID; });
+    const auto paintOf = [](const Car& car, int slot) {
+        return car.graphic->transform->Find("Chassis")->GetComponent<MeshRenderer>()->SharedMaterial(slot)->color;
+    };
+    for (int i = 0; i < 3; ++i) {
+        const Car& rival = *rivals[size_t(i)];
+        EXPECT_EQ(rival.indicatorID, i);
+        // The drag race's opponent in the look of the record drawn, which has wheels and a body of its own.
+        const std::string& look = funnel->cars[size_t(race.AiCarIDs[size_t(i)])].path;
+        EXPECT_EQ(rival.graphic->name, look);
+        const CarProp& prop = AICarBuilder::Instance()->GetCar(look);
+        const auto chassis = rival.graphic->transform->Find("Chassis")->GetComponent<MeshRenderer>();
+        EXPECT_EQ(chassis->mesh,
+                  AICarBuilder::Instance()->GetMesh(prop.ChasisPath)->GetComponent<MeshRenderer>()->mesh);
+        ASSERT_FALSE(prop.mainMaterialIndex.empty());
+        for (const int slot : prop.mainMaterialIndex) EXPECT_EQ(paintOf(rival, slot), grid.paints[size_t(i)]) << look;
+        const auto& marker = *screen.aiProgressUis[size_t(i)];
+        EXPECT_TRUE(marker.gameObject->IsActiveSelf()) << i;
+        EXPECT_EQ(marker.carNameText->GetText(), rival.GetCarName());
+    }
+
+    // Each marker rides at its rival's progress, and where two would cover each other the screen keeps them apart.
+    for (int sample = 0; sample < 8; ++sample) {
+        StepSeconds(4);
+        std::vector<float> shownAt;
+        for (const auto& rival : rivals) {
+            const auto& marker = *screen.aiProgressUis[size_t(rival->indicatorID)];
+            const float progress = race.GetRaceProgressValue(rival->transform->Position().z);
+            EXPECT_GT(progress, 0);
+            EXPECT_NEAR(marker.ProgressY(), marker.anchorYMax * progress, 2) << rival->GetCarName();
+            shownAt.push_back(marker.rect->AnchoredPosition().y);
+        }
+        std::sort(shownAt.begin(), shownAt.end());
+        const float height = screen.aiProgressUis[0]->rect->Size().y;
+        for (size_t i = 1; i < shownAt.size(); ++i) EXPECT_GE(shownAt[i] - shownAt[i - 1], height - 0.01f) << sample;
+    }
 }
 
 }  // namespace

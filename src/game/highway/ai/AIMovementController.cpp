@@ -73,6 +73,10 @@ void AIMovementController::RealignInputBoundary() {
     firstPosition = Input::Pointer().position;
     normalizedInput = CarNormalizedX();
     RecomputeBounds();
+    // The drag so far was measured from where the car stood when it set off; read against bounds about where a knock
+    // has put it, it would send the car that far again, past its target. The glide starts again from here instead,
+    // to the same x.
+    RaceModeMovement(x);
 }
 
 float AIMovementController::IdleMovement() {

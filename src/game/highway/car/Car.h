@@ -65,7 +65,7 @@ public:
 
     /// A revive; nothing in the race calls it.
     void OnRespawn();
-    /// A rival's speed curve and strength by its number and the race's difficulty; nothing in the race calls it.
+    /// A rival's speed curve and strength by its number and the race's difficulty; the factory gives it each rival.
     void InitializeDifficultyCurve();
 
     CarType type = CarType::PLAYER;
@@ -94,7 +94,7 @@ public:
     Handle<ExhaustFX> carFX;
     Handle<NosController> nosController;
     CarData carInfo;
-    /// A rival's number; nothing sets it.
+    /// A rival's number, 0 for the first built: its marker on the race screen, its start boost and its strength.
     int indicatorID = 0;
     Curve speedCurve;
     float speedPercentage = 1;

@@ -67,8 +67,8 @@ Handle<Car> RaceCarFactory::Spawn(Handle<GameObject> referenceGraphic, CarType t
     model->transform->SetLocalScale(Vec3(1));
     // The template carries the car's colliders.
     for (const auto& collider : model->GetComponentsInChildren<Collider>(Search::IncludeInactive)) Destroy(collider);
-    // Outside the game nobody dresses the car, and it keeps its model's own paint.
-    if (!CustomizationManager::Instance) {
+    // Only the player's car wears the player's looks, and only in the game; any other keeps its model's own paint.
+    if (!CustomizationManager::Instance || type != CarType::PLAYER) {
         for (const auto& looks : model->GetComponentsInChildren<CustomizationApplier>(Search::IncludeInactive))
             Destroy(looks);
     }
@@ -112,8 +112,11 @@ void RaceCarFactory::PlayerFirstMove(Handle<Car> spawned) {
 
 Handle<Car> RaceCarFactory::CreateRaceAICar(Handle<GameObject> reference) {
     const Handle<Car> car = Spawn(reference, CarType::AI, Vec3(0));
+    // Rivals are numbered as they are built: the number picks the rival's marker, start boost and strength.
+    car->indicatorID = currentAICount;
     car->InitializeCarType(CarType::AI);
     if (InGameDataController::instance) car->SetupCarProperties(InGameDataController::instance->aiData);
+    car->InitializeDifficultyCurve();
     const int spotId = CurrentSpotID();
     if (spotId >= 0 && spotId < std::ssize(spots) && !spots[spotId]->aiSpots.empty()) {
         const auto& places = spots[spotId]->aiSpots;

@@ -66,8 +66,8 @@ void RaceProgressAIUI::SetName(std::string_view name) {
 
 void RaceProgressAIUI::SetPos(float clampedVal) {
     if (!rect) return;
-    const Vec2 at = rect->AnchoredPosition();
-    rect->SetAnchoredPosition({at.x, GameUtil::Normalize(clampedVal, 0, 1, anchorYMin, anchorYMax)});
+    progressY = GameUtil::Normalize(clampedVal, 0, 1, anchorYMin, anchorYMax);
+    rect->SetAnchoredPosition({rect->AnchoredPosition().x, progressY});
 }
 
 void RacingGameScreen::Describe(Fields& fields) {
@@ -120,6 +120,33 @@ void RacingGameScreen::SetupAiProgressUI(int id, std::string_view carName) {
     if (id < 0 || id >= std::ssize(aiProgressUis) || !aiProgressUis[size_t(id)]) return;
     aiProgressUis[size_t(id)]->gameObject->SetActive(true);
     aiProgressUis[size_t(id)]->SetName(carName);
+}
+
+void RacingGameScreen::LateUpdate() {
+    SpreadAiProgressUIs();
+}
+
+void RacingGameScreen::SpreadAiProgressUIs() {
+    shown.clear();
+    for (const auto& marker : aiProgressUis) {
+        if (marker && marker->rect && marker->gameObject->IsActiveInHierarchy()) shown.push_back(marker);
+    }
+    if (shown.size() < 2) return;
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const auto& a, const auto& b) { return a->ProgressY() < b->ProgressY(); });
+    // Each at least its own height above the one below, then down again from the top of the bar where that pushed
+    // the highest past it.
+    std::vector<float> y(shown.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        y[i] = shown[i]->ProgressY();
+        if (i > 0) y[i] = std::max(y[i], y[i - 1] + shown[i - 1]->rect->Size().y);
+    }
+    for (size_t i = shown.size(); i-- > 0;) {
+        const float ceiling = i + 1 < shown.size() ? y[i + 1] - shown[i]->rect->Size().y : shown[i]->anchorYMax;
+        y[i] = std::min(y[i], ceiling);
+    }
+    for (size_t i = 0; i < shown.size(); ++i)
+        shown[i]->rect->SetAnchoredPosition({shown[i]->rect->AnchoredPosition().x, y[i]});
 }
 
 void RacingGameScreen::SetPosText(int playerPos) {

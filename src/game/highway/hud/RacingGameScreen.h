@@ -18,6 +18,8 @@ public:
     void SetName(std::string_view name);
     /// Progress 0..1, clamped, from `anchorYMin` to `anchorYMax`; the marker keeps its x.
     void SetPos(float clampedVal);
+    /// The height that its progress gives it, before the screen moves it clear of the others.
+    float ProgressY() const { return progressY; }
 
     Handle<RectTransform> rect;
     Handle<Text> carNameText;
@@ -26,6 +28,8 @@ public:
 
 private:
     void Awake() override;
+
+    float progressY = 0;
 };
 
 /// The race screen: speed gauge, progress bar with the rivals' markers, place, and the start countdown that starts
@@ -43,6 +47,8 @@ public:
     void UpdateRaceAIProgressUI(int id, float progress);
     void SetupAiProgressUI(int id, std::string_view carName);
     void SetPosText(int playerPos);
+    /// Moves the rivals' markers apart along the bar where they would cover each other, keeping their order.
+    void SpreadAiProgressUIs();
     /// Three, two, one, go: lights the start and starts the race.
     Routine RaceTimerRoutine();
     void JobSetupTimerRect();
@@ -70,7 +76,10 @@ private:
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
+    void LateUpdate() override;
     static void LightPulse();
+
+    std::vector<Handle<RaceProgressAIUI>> shown;
 };
 
 /// The player's nitro gauge as a bar.
