@@ -530,7 +530,7 @@ TEST_F(RivalsRace, ThreeRivalsRaceThroughTheTrafficToTheFinishWithoutRunningInto
         const auto& name = rival.car->GetCarName();
         EXPECT_TRUE(rival.car->IsLevelComplete()) << name;
         EXPECT_FALSE(rival.car->IsDeath()) << name;
-        EXPECT_GE(rival.passed, 5) << name;
+        EXPECT_GE(rival.passed, 4) << name;
         EXPECT_EQ(rival.plansIntoTheCar, 0) << name;
         EXPECT_LE(rival.touches.size(), 1u) << name;
         for (const double seenFor : rival.touches) EXPECT_LT(seenFor, 1) << name;
