@@ -1,7 +1,5 @@
 #include "game/highway/ai/AIBrain.h"
 
-#include <limits>
-
 #include <fmt/format.h>
 
 #include "engine/ai/BehaviourTree.h"
@@ -95,28 +93,19 @@ bool AIBrain::InBestRideProcess() {
 
 void AIBrain::BrainUpdate() {
     if (InDanger()) {
-        // A plan stands while the car it was made for is still the nearest, unless a car has come into sight in the
-        // rival's own lane: a nearer one beside it would otherwise keep the rival driving straight into it.
-        if (closest == Nearest() && !LaneAheadTaken()) return;
+        if (closest == Nearest()) return;
         currentState = AIState::MOVE;
-        Replan();
+        HeadFor(GetSafePos());
         return;
     }
     Wander();
-}
-
-void AIBrain::Replan() {
-    const float x = GetSafePos();
-    // Already there or on its way: starting the glide again would only slow it.
-    if (std::abs(x - targetX) <= arrivedWithin) return;
-    HeadFor(x);
 }
 
 void AIBrain::DriveCar() {
     if (!IsGameStarted()) return;
     if (!reachedTarget) return CheckTarget();
     if (InDanger()) {
-        if (closest != Nearest() || LaneAheadTaken()) Replan();
+        if (closest != Nearest()) HeadFor(GetSafePos());
         return;
     }
     const auto race = RaceController::instance;
@@ -155,60 +144,29 @@ void AIBrain::IdleMovement() {
     HeadFor(Random::Range(-wanderRange, wanderRange));
 }
 
-int AIBrain::LaneOf(float x) const {
-    const auto race = RaceController::instance;
-    if (!race) return 0;
-    float best = noLane;
-    int line = 0;
-    for (int i = 0; i < std::ssize(race->trafficLines); ++i) {
-        const float distance = std::abs(race->trafficLines[i]->Position().x - x);
-        if (distance < best) {
-            best = distance;
-            line = i;
-        }
-    }
-    return line;
-}
-
-bool AIBrain::LaneAheadTaken() {
-    if (!InDanger() || !RaceController::instance || RaceController::instance->trafficLines.empty()) return false;
-    const int lane = LaneOf(targetX);
-    return std::any_of(fieldOfView->visibleTargets.begin(), fieldOfView->visibleTargets.end(),
-                       [lane](const Handle<AITarget>& target) { return target && target->GetLineID() == lane; });
-}
-
 float AIBrain::GetSafePos() {
     const auto race = RaceController::instance;
     const auto nearest = Nearest();
-    closest = nearest;
-    if (!race || race->trafficLines.empty()) return X();
-
-    // The room ahead in each lane: up to the nearest car in sight there, none at all for a car alongside.
-    const int lanes = static_cast<int>(race->trafficLines.size());
-    std::vector<float> room(lanes, std::numeric_limits<float>::infinity());
-    const float z = transform->Position().z;
-    for (const auto& target : fieldOfView->visibleTargets) {
-        float& lane = room[target->GetLineID()];
-        lane = std::min(lane, std::max(target->transform->Position().z - z, 0.0f));
+    if (!race || race->trafficLines.empty()) {
+        closest = nearest;
+        return X();
     }
-    // A lane is as open as the tightest lane on the way to it, the rival's own aside, which it leaves. The most open
-    // wins, and of those the nearest, the lower lane on a tie: a free lane beside the rival is taken before any
-    // other, and without one the rival does not cut across a car to reach a lane that is only a little clearer.
-    const int own = LaneOf(X());
-    int chosen = own;
-    float bestRoom = -1;
-    float bestDistance = noLane;
+    const int lanes = static_cast<int>(race->trafficLines.size());
+    std::vector<bool> occupied(lanes, false);
+    for (const auto& target : fieldOfView->visibleTargets) occupied[target->GetLineID()] = true;
+
+    int chosen = -1;
+    float best = noLane;
     for (int i = 0; i < lanes; ++i) {
-        float open = room[i];
-        for (int crossed = std::min(own, i) + 1; crossed < std::max(own, i); ++crossed)
-            open = std::min(open, room[crossed]);
+        if (occupied[i]) continue;
         const float distance = std::abs(race->trafficLines[i]->Position().x - X());
-        if (open > bestRoom || (open == bestRoom && distance < bestDistance)) {
-            bestRoom = open;
-            bestDistance = distance;
+        if (distance < best) {
+            best = distance;
             chosen = i;
         }
     }
+    if (chosen < 0) chosen = Random::Range(0, lanes);
+    closest = nearest;
     return race->trafficLines[chosen]->Position().x;
 }
 
@@ -218,7 +176,18 @@ void AIBrain::SetTarget(float x) {
 }
 
 float AIBrain::GetClosestLinePos() {
-    return static_cast<float>(LaneOf(X()));
+    const auto race = RaceController::instance;
+    if (!race) return 0;
+    float best = noLane;
+    int line = 0;
+    for (int i = 0; i < std::ssize(race->trafficLines); ++i) {
+        const float distance = std::abs(race->trafficLines[i]->Position().x - X());
+        if (distance < best) {
+            best = distance;
+            line = i;
+        }
+    }
+    return static_cast<float>(line);
 }
 
 void AIBrain::ShowDangerousPoints(float selected) {

@@ -30,10 +30,8 @@ public:
 
     /// What the eyes call whenever what they see changes.
     void BrainUpdate();
-    /// The lane with the most room ahead on the way to it: the nearest free lane when one is open beside the rival.
+    /// The free lane nearest to the rival, or any lane when all are taken.
     float GetSafePos();
-    /// Whether a car in sight stands in the lane that the rival holds or heads for.
-    bool LaneAheadTaken();
     bool CheckClosest();
     void SetTarget(float x);
     float GetClosestLinePos();
@@ -56,12 +54,9 @@ public:
 private:
     void Awake() override;
     void HeadFor(float x);
-    /// Heads for the safest lane, unless it is already where the rival heads.
-    void Replan();
     void Wander();
     Handle<AITarget> Nearest();
     float X() const;
-    int LaneOf(float x) const;
 
     int debugId = 0;
 };
