@@ -1,3 +1,5 @@
+#include "engine/render/Camera.h"
+#include "engine/render/rig/CameraBrain.h"
 #include "engine/render/rig/VirtualCamera.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/util/Logger.h"
@@ -9,11 +11,17 @@ class ModeCameraController : public Component {
 public:
     void Describe(Fields& fields) override {
         fields("runnerCamera", runnerCamera)("idleCamera", idleCamera);
+        fields("runnerBlendSeconds", runnerBlendSeconds)("idleBlendSeconds", idleBlendSeconds);
         fields("showPriority", showPriority)("hidePriority", hidePriority);
         fields.Check(runnerCamera && idleCamera, "needs a runnerCamera and an idleCamera");
     }
 
 private:
+    void Awake() override {
+        camera = GetComponent<Camera>();
+        brain = GetComponent<CameraBrain>();
+    }
+
     void OnEnable() override { Listen(EventManager::OnGameModeChanged, &ModeCameraController::Switch); }
 
     void Switch(GameMode mode) {
@@ -22,8 +30,13 @@ private:
         idleCamera->priority = mode == GameMode::IDLE ? showPriority : hidePriority;
     }
 
+    Handle<Camera> camera;
+    Handle<CameraBrain> brain;
     Handle<VirtualCamera> runnerCamera;
     Handle<VirtualCamera> idleCamera;
+    // Blends into each mode, as a designer would want them. The brain blends by its own time for now.
+    float runnerBlendSeconds = 0.6f;
+    float idleBlendSeconds = 0.6f;
     int showPriority = 15;
     int hidePriority = 5;
 };

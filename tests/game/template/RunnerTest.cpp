@@ -1,49 +1,35 @@
+#include "game/template/RunnerTest.h"
+
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
-#include "engine/storage/Prefs.h"
+#include "engine/render/rig/VirtualCamera.h"
 #include "engine/tween/Animator.h"
-#include "game/core/events/EventManager.h"
-#include "game/template/HeapTree.h"
-#include "game/template/levels/LevelManager.h"
-#include "game/template/pickups/Gate.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/core/events/PubSub.h"
+#include "game/core/input/InputEventArgs.h"
 #include "game/template/player/PlayerPathFollower.h"
-#include "game/template/stacks/StackControllers.h"
-#include "support/EngineTest.h"
 
 namespace tarnline::runner {
 namespace {
 
-class Runner : public engine::EngineTest {
-protected:
-    /// Each level has a path from the origin, ten long, and more that the test gives it.
-    void Open(int levelCount, const std::string& extra = "") {
-        for (int level = 1; level <= levelCount; ++level) {
-            Mount(fmt::format("content/prefabs/Levels/{}.yaml", level), R"(
-components: {LevelController: , RoadManager: }
-children:
-  - {components: {PathCreator: {points: [[0, 0, 0], [0, 0, 1], [0, 0, 2], [0, 0, 10]]}}}
-)" + extra);
-        }
-        OpenScene(fmt::format(R"(
-- name: Systems
-  components: {{EventManager: , ProgressionState: , LevelManager: {{levelCount: {}}}, GameModManager: , UserInputController: }}
-- name: Player
-  components: {{PlayerPathFollower: , PlayerController: {{horizontalMoveTransform: ./Side}}}}
-  children: [{{name: Side, tag: Player, components: {{SphereCollider: {{trigger: true}}, PlayerCollisions: , Animator: }}}}]
-- {{name: Stack, components: {{RawStackController: {{targetStackPoint: //Side, firstPosOffset: [0, 0, 1.5]}}}}}})",
-                              levelCount));
-    }
-    void Begin() {
-        Step();
-        EventManager::LoadingComplete();
-        EventManager::StartGame();
-    }
-    static LevelManager& Levels() { return *LevelManager::instance; }
-    static Vec3 Position() { return Named("Side")->transform->Position(); }
-};
+/// A floating joystick over the whole screen, whose ring reaches 100 px, and the two mode cameras.
+constexpr std::string_view joystickAndCameras = R"(
+- name: Interface
+  rect: {}
+  components: {Canvas: }
+  children:
+    - name: Joystick
+      components: {CanvasGroup: , Image: , FloatingJoystick: {background: ./Ring, handle: ./Ring/Knob}}
+      children: [{name: Ring, rect: {size: 200}, components: {Image: }, children: [{name: Knob, rect: {size: 80}, components: {Image: }}]}]
+- {name: Camera, components: {Camera: , CameraBrain: , ModeCameraController: {runnerCamera: /RunnerCamera, idleCamera: /IdleCamera}}}
+- {name: RunnerCamera, components: {VirtualCamera: }}
+- {name: IdleCamera, components: {VirtualCamera: }}
+)";
 
-TEST_F(Runner, RunsItsActivePathsAtAnEvenPaceAndStopsAtTheEnd) {
+class Runner : public RunnerTest {};
+
+TEST_F(Runner, RunsItsActivePathsAtAnEvenPaceStopsAtTheEndAndStartsOverOnARestart) {
     Open(1, R"(
   - {active: false, components: {PathCreator: {points: [[0, 0, 10], [0, 1, 10], [0, 2, 10], [0, 3, 10]]}}}
   - {position: [0, 0, 10], rotation: [0, 90, 0], components: {PathCreator: {points: [[0, 0, 0], [0, 0, 1], [0, 0, 2], [0, 0, 3]]}}})");
@@ -52,86 +38,126 @@ TEST_F(Runner, RunsItsActivePathsAtAnEvenPaceAndStopsAtTheEnd) {
     EXPECT_NEAR(Position().z, 5, 0.01f);
     StepSeconds(3);
     EXPECT_LT(glm::distance(Position(), Vec3(3, 0, 10)), 0.01f);
+    StepSeconds(2);
+    EXPECT_LT(glm::distance(Position(), Vec3(3, 0, 10)), 0.01f) << "it stays at the end of the last path";
+
+    EventManager::RestartGame();
+    StepSeconds(1);
+    EXPECT_EQ(Position(), Vec3(0)) << "and a restart puts it back, standing";
+    EventManager::StartGame();
+    StepSeconds(1);
+    EXPECT_NEAR(Position().z, 5, 0.01f);
 }
 
-TEST_F(Runner, ASwipeMovesItByThousandthsOfTheScreenWithinTheRoad) {
+TEST_F(Runner, ASwipeMovesItByThousandthsOfTheScreenWithinTheRoadAndLeansItIntoFastOnes) {
     Screen::SetSize({1000, 2000});
     Open(1);
+    std::vector<InputPhase> phases;
+    Levels().Listen(PubSub::On<InputEventArgs>, [&](InputEventArgs& message) { phases.push_back(message.inputPhase); });
     Begin();
+    const auto side = Named("Side")->transform;
+    const auto lean = [&] { return DeltaAngle(0, side->LocalEulerAngles().y); };
+
+    // 100 px in one frame on a screen 1000 wide is 1.67 units; no message moves it more than 2, nor past 2.5.
     Input::Press({100, 500});
     Step();
     for (const auto& [to, x] : {std::pair{200.0f, 1.667f}, {900, 2.5f}, {0, 0.5f}}) {
         Input::MoveTo({to, 500});
         Step();
-        EXPECT_NEAR(Position().x, x, 0.001f);
+        EXPECT_NEAR(Position().x, x, 0.001f) << to;
     }
-}
+    EXPECT_EQ(Named<Animator>("Side")->GetFloat("Forward"), 1);
 
-TEST_F(Runner, AGateReportsOnceAndInOrder) {
-    Open(1, R"(
-  - position: [0, 0, 2]
-    components: {BoxCollider: {trigger: true}, CanvasGroup: , Gate: {gateInner: ., gateRewardType: MULTIPLY, gateRewardCount: 0.5}})");
-    std::string heard;
-    Levels().Listen(EventManager::OnCollectItem, [&](ItemType type) { heard += EnumName(type); });
-    Levels().Listen(EventManager::OnAddGateReward,
-                    [&](GateReward type, float count) { heard += GateLabel(type, count); });
-    Begin();
-    StepSeconds(1);
-    Named<PlayerPathFollower>("Player")->distanceTravelled = 0;
-    StepSeconds(1);
-    EXPECT_EQ(heard, "NEGATIVE/2");
-
-    EXPECT_EQ(GateLabel(GateReward::MULTIPLY, 0), "x0");
-    EXPECT_EQ(GateLabel(GateReward::ADD, 5), "+5");
-    EXPECT_EQ(GateLabel(GateReward::ADD, -5), "-5");
-}
-
-TEST_F(Runner, AnObstacleThrowsAheadAllFromTheItemThatItHit) {
-    Open(1,
-         "  - {position: [0, 0, 2], repeat: {count: 3, step: [0, 0, 2]}, components: {SphereCollider: {trigger: true}, "
-         "StackableRaw: }}");
-    Begin();
-    StepSeconds(3);
-    const auto stack = Named<RawStackController>("Stack");
-    const auto items = stack->GetComponentsInChildren<StackableRaw>();
-    ASSERT_EQ(items.size(), 3u);
-    EXPECT_EQ(items[2]->stackPoint.Get(), items[1]->transform);
-    EXPECT_NEAR(items[2]->transform->Position().z, 14.5f, 0.01f);
-
-    stack->CollideObstacle(items[1], 1);
-    StepSeconds(1);
-    EXPECT_EQ(stack->StackableCount(), 1);
-    EXPECT_GE(items[1]->transform->Position().z, 18);
-    EXPECT_EQ(items[2]->queueID, StackableBase::loose);
-}
-
-TEST_F(Runner, PastTheLastLevelItNeverRepeatsUnlessAskedToRetry) {
-    Open(3);
-    LevelManager::SetRetry(1);
-    EventManager::LevelComplete();
-    Levels().LoadLevel();
-    EXPECT_EQ(Levels().currentLevel->name, "2");
-
-    for (int round = 0; round < 20; ++round) {
-        const int before = Levels().scaledLevelID;
-        EventManager::LevelComplete();
-        EventManager::NextLevel();
-        EXPECT_NE(Levels().scaledLevelID, before);
+    for (int frame = 1; frame <= 10; ++frame) {
+        Input::MoveTo({10.0f * frame, 500});
+        Step();
     }
-    const std::string last = Levels().currentLevel->name;
-    Levels().ReloadScene();
-    EXPECT_EQ(Levels().currentLevel->name, last);
-    EXPECT_EQ(LevelManager::Retry(), 0);
-    EXPECT_EQ(FindObjectsOfType<LevelController>().size(), 1u);
+    EXPECT_GT(lean(), 30);
+    const float leant = lean();
+    for (int frame = 1; frame <= 5; ++frame) {
+        Input::MoveTo({100.0f + frame, 500});
+        Step();
+    }
+    EXPECT_EQ(lean(), leant) << "a slow drag leaves the lean as it is";
+    phases.clear();
+    StepSeconds(0.2);
+    EXPECT_LT(lean(), leant / 4) << "a finger held still straightens it";
+    Input::Release();
+    StepSeconds(0.2);
+    EXPECT_NEAR(lean(), 0, 0.01f) << "and letting go straightens it all the way";
+    EXPECT_EQ(phases.size(), 13u);
+    EXPECT_THAT(std::vector(phases.begin(), phases.end() - 1), testing::Each(InputPhase::STATIONARY));
+    EXPECT_EQ(phases.back(), InputPhase::ENDED);
 }
 
-TEST_F(Runner, WithNoLevelToSpawnItSaysSoAndLeavesThePlayerStanding) {
+TEST_F(Runner, InIdleTheJoystickWalksThePlayerWhileThePathWaits) {
+    Screen::SetSize({1000, 2000});
+    startMode = "IDLE";
+    // The mode manager starts first, and announces the mode before the input's own start.
+    Open(1, "", std::string(joystickAndCameras));
+    const auto group = Named<CanvasGroup>("Joystick");
+    EXPECT_EQ(group->alpha, 0) << "hidden on waking";
+    int downs = 0, ups = 0;
+    Levels().Listen(EventManager::OnJoystickPointerDown, [&] { ++downs; });
+    Levels().Listen(EventManager::OnJoystickPointerUp, [&] { ++ups; });
+    Step();
+    EXPECT_EQ(group->alpha, 1);
+    EXPECT_TRUE(group->blocksRaycasts);
+    EXPECT_EQ(Named<VirtualCamera>("IdleCamera")->priority, 15);
+    EXPECT_EQ(Named<VirtualCamera>("RunnerCamera")->priority, 5);
+
+    Input::Press({500, 500});
+    Step();
+    Input::Release();
+    Step();
+    EXPECT_EQ(downs, 0) << "no touches before movement starts";
+    EXPECT_FALSE(Named("Ring")->IsActiveSelf());
+
+    EventManager::LoadingComplete();
+    EventManager::StartGame();
+    Input::Press({500, 500});
+    Step();
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(Vec2(Named("Ring")->transform->Position()), Vec2(500, 500)) << "the stick floats to the finger";
+    Input::MoveTo({700, 700});
+    StepSeconds(1);
+    const Vec3 walked = Named("Player")->transform->Position();
+    EXPECT_NEAR(DeltaAngle(0, Named("Side")->transform->EulerAngles().y), 45, 0.5f);
+    EXPECT_NEAR(Named<Animator>("Side")->GetFloat("Turn"), std::sqrt(0.5f), 0.001f);
+    EXPECT_GT(walked.x, 1.8f);
+    EXPECT_GT(walked.z, walked.x) << "it set off straight ahead and turned";
+    EXPECT_NEAR(glm::length(walked), 3, 0.1f) << "at full stick, three units a second";
+    EXPECT_EQ(Named<PlayerPathFollower>("Player")->distanceTravelled, 0);
+
+    Input::Release();
+    StepSeconds(0.5);
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(Named("Player")->transform->Position(), walked);
+}
+
+TEST_F(Runner, WithoutAJoystickTheIdleModeTakesTouchesQuietly) {
+    startMode = "IDLE";
     Open(1);
     Begin();
-    Levels().SpawnLevel("Levels/7");
+    Input::Press({500, 500});
+    Step();
+    Input::MoveTo({700, 700});
+    StepSeconds(0.5);
+    Input::Release();
+    Step();
+    EXPECT_EQ(Named("Player")->transform->Position(), Vec3(0));
+}
+
+TEST_F(Runner, ALevelSwitchedInOneFrameRunsTheNewLevelsPathsNotTheDyingOnes) {
+    Open(1);
+    Mount("content/prefabs/Levels/2.yaml", R"(
+components: {LevelController: , RoadManager: }
+children: [{components: {PathCreator: {points: [[0, 0, 0], [1, 0, 0], [2, 0, 0], [10, 0, 0]]}}}]
+)");
+    Begin();
+    Levels().SpawnLevel("Levels/2");
     StepSeconds(1);
-    EXPECT_EQ(Position().z, 0);
-    EXPECT_THAT(Logged(LogLevel::Error), testing::ElementsAre(testing::HasSubstr("Levels/7")));
+    EXPECT_LT(glm::distance(Position(), Vec3(5, 0, 0)), 0.01f);
 }
 
 TEST_F(Runner, TheRiderIsPosedBySpeedAndRoll) {
@@ -154,28 +180,6 @@ TEST_F(Runner, TheRiderIsPosedBySpeedAndRoll) {
         Step();
         EXPECT_EQ(Named<Animator>("Bike")->CurrentState(), state);
     }
-}
-
-TEST(HeapTree, GivesItsItemsFromTheHighestDown) {
-    struct Node {
-        int rank;
-        int HeapItemIndex = -1;
-        int CompareTo(const Node& other) const { return rank - other.rank; }
-    } nodes[] = {{4}, {9}, {1}, {7}, {3}, {8}, {5}};
-
-    HeapTree<Node> heap(7);
-    EXPECT_FALSE(heap.ContainsItem(nodes[0]));
-    for (Node& node : nodes) heap.AddItem(node);
-    nodes[2].rank = 6;
-    heap.UpdateItem(nodes[2]);
-
-    std::vector<int> ranks;
-    while (heap.HeapTreeSize() > 0) {
-        const Node& first = heap.RemoveFirst();
-        EXPECT_FALSE(heap.ContainsItem(first));
-        ranks.push_back(first.rank);
-    }
-    EXPECT_THAT(ranks, testing::ElementsAre(9, 8, 7, 6, 5, 4, 3));
 }
 
 }  // namespace

@@ -24,11 +24,16 @@ void UserInputController::Describe(Fields& fields) {
     fields("maxDistance", maxDistance)("minDistance", minDistance);
 }
 
-// On waking, because the mode is announced by another component's start.
+// On waking, not at the start: the mode manager announces the mode from its own start, which may come first.
 void UserInputController::Awake() {
     joystick = FindObjectOfType<FloatingJoystick>(Search::IncludeInactive);
     if (joystick) canvasGroupJoy = joystick->GetComponentInParent<CanvasGroup>();
-    if (canvasGroupJoy) canvasGroupJoy->alpha = 0;
+    if (canvasGroupJoy) canvasGroupJoy->SetShown(false);
+}
+
+void UserInputController::Start() {
+    lastClampedVal = 0;
+    dist = maxDistance - minDistance;
 }
 
 void UserInputController::OnEnable() {
@@ -44,10 +49,12 @@ void UserInputController::OnGameModeChanged(GameMode mode) {
 void UserInputController::Update() {
     const auto& pointer = Input::Pointer();
     if (pointer.pressed) {
+        phase = InputPhase::BEGAN;
         firstPos = pointer.position;
         drag = true;
         PubSub::Publish(InputEventArgs(InputPhase::BEGAN, 0.0f));
     } else if (pointer.released) {
+        phase = InputPhase::ENDED;
         lastClampedVal = clampedVal;
         drag = false;
         PubSub::Publish(InputEventArgs(InputPhase::ENDED, clampedVal));
@@ -56,25 +63,30 @@ void UserInputController::Update() {
     if (!drag) return;
     if (gameMode == GameMode::RUNNER) return DragRelative();
     if (joystick && joystick->gameObject->IsActiveSelf()) {
-        PubSub::Publish(InputEventArgs(InputPhase::MOVED, joystick->Direction()));
+        phase = InputPhase::MOVED;
+        PubSub::Publish(InputEventArgs(phase, joystick->Direction()));
     }
 }
 
 void UserInputController::DragRelative() {
     const Vec2 position = Input::Pointer().position;
     const float dx = position.x - std::exchange(firstPos, position).x;
-    if (std::abs(dx) <= stillPixels) return PubSub::Publish(InputEventArgs(InputPhase::STATIONARY, 0.0f));
+    if (std::abs(dx) <= stillPixels) {
+        phase = InputPhase::STATIONARY;
+        return PubSub::Publish(InputEventArgs(phase, 0.0f));
+    }
 
+    phase = InputPhase::MOVED;
     const float travel = dx / static_cast<float>(Screen::Width()) * swipeUnitsPerScreen;
-    PubSub::Publish(InputEventArgs(InputPhase::MOVED, senstivity * Time::Delta() * travel));
+    PubSub::Publish(InputEventArgs(phase, senstivity * Time::Delta() * travel));
 }
 
 void UserInputController::Drag() {
     const Vec2 position = Input::Pointer().position;
-    const float dist = maxDistance - minDistance;
     const float low = GetAxis(firstPos.x, firstPos.y) - dist * lastClampedVal;
     clampedVal = GameUtil::Normalize(GetAxis(position.x, position.y), low, low + dist, -1, 1);
-    PubSub::Publish(InputEventArgs(InputPhase::MOVED, clampedVal));
+    phase = InputPhase::MOVED;
+    PubSub::Publish(InputEventArgs(phase, clampedVal));
 }
 
 float UserInputController::GetAxis(float x, float y) const {

@@ -22,20 +22,26 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void Update() override;
     void OnGameModeChanged(GameMode mode);
     void DragRelative();
 
     UserInteractionType interactionType = UserInteractionType::Slide_RIGHTLEFT;
+    /// Pixels: the window of the absolute drag, which is `dist` wide.
     float maxDistance = 100;
     float minDistance = -100;
+    float dist = 200;
     float senstivity = 1;
 
     Handle<FloatingJoystick> joystick;
     Handle<CanvasGroup> canvasGroupJoy;
     GameMode gameMode = GameMode::RUNNER;
     bool drag = false;
+    /// Of the last message.
+    InputPhase phase = InputPhase::BEGAN;
+    /// Where the pointer was in the frame before.
     Vec2 firstPos;
     float clampedVal = 0;
     float lastClampedVal = 0;

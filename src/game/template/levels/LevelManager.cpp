@@ -50,14 +50,17 @@ void LevelManager::OnEnable() {
 }
 
 void LevelManager::HandleGameState(const GameState& record) {
+    state = record;
     if (std::exchange(levelID, record.level) != record.level) EventManager::instance->ChangeLevel(levelID);
 }
 
+// A retry asked before any level was loaded has nothing to replay, and loads as usual.
 void LevelManager::LoadLevel() {
     if (Retry() != 0) {
         SetRetry(0);
         if (LastLevel() > 0) return RetryLevel();
     }
+    if (levelCount < 1) return Logger::Error(this, "There are no levels: levelCount is below 1");
     scaledLevelID = ChooseLevel();
     SetLastLevel(scaledLevelID);
     SpawnLevel(GetPath(scaledLevelID));
@@ -65,7 +68,7 @@ void LevelManager::LoadLevel() {
 
 int LevelManager::ChooseLevel() const {
     if (levelID <= levelCount) return levelID;
-    if (levelCount <= 1) return levelCount;
+    if (levelCount == 1) return 1;
     int level = 0;
     do {
         level = Random::Range(1, levelCount + 1);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/core/storage/GameState.h"
 
 namespace tarnline {
 class ProgressionState;
-struct GameState;
 }  // namespace tarnline
 
 namespace tarnline::runner {
@@ -39,10 +39,13 @@ public:
     void LevelComplete();
     void HandleGameState(const GameState& record);
 
+    /// The player's level, from the progress record.
     int levelID = 0;
     /// The prefab in use.
     int scaledLevelID = 0;
     Handle<GameObject> currentLevel;
+    /// The progress record as last published: empty until then, so a completed level asks the holder instead.
+    std::optional<GameState> state;
 
 private:
     void Awake() override;
@@ -50,7 +53,9 @@ private:
     int ChooseLevel() const;
     Handle<GameObject> Spawn(const std::string& path) const;
 
+    /// The prefabs are "Levels/1" to "Levels/<levelCount>".
     int levelCount = 0;
+    /// Off, only the events of a load are raised.
     bool spawnLevel = true;
     Handle<ProgressionState> progressionState;
 };

@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/events/EventManager.h"
@@ -6,8 +7,8 @@
 
 namespace tarnline::runner {
 
-/// Spins until the player takes it.
-class Diamond : public InteractionBase {
+/// Spins until the player takes it. Unlike the other pickups it is whole again each time that it is enabled.
+class Diamond : public Component {
 public:
     void Describe(Fields& fields) override {
         fields("diamondObject", diamondObject)("rotate", rotate);
@@ -19,20 +20,22 @@ private:
     static constexpr float shrinkSeconds = 0.22f;
 
     void OnEnable() override {
-        tween::Kill(diamondObject);
+        rotationAnim.Kill();
+        scaleAnim.Kill();
         transform->SetLocalScale(Vec3(1));
         if (!rotate) return;
-        tween::LocalRotate(diamondObject, diamondObject->LocalEulerAngles() + Vec3(0, 0, 360), turnSeconds,
-                           Turn::Beyond360)
-            .SetEase(Ease::Linear)
-            .SetLoops(Tween::forever);
+        rotationAnim = tween::LocalRotate(diamondObject, diamondObject->LocalEulerAngles() + Vec3(0, 0, 360),
+                                          turnSeconds, Turn::Beyond360)
+                           .SetEase(Ease::Linear)
+                           .SetLoops(Tween::forever);
     }
 
     void Start() override { ps = GetComponentInChildren<ParticleSystem>(); }
 
-    void OnInteract(Vec3) override {
-        tween::Kill(diamondObject);
-        tween::Scale(diamondObject, 0.0f, shrinkSeconds).SetEase(Ease::Linear).OnComplete(this, [this] {
+    void OnTriggerEnter(Collider& other) override {
+        if (!IsPlayer(other) || std::exchange(triggered, true)) return;
+        rotationAnim.Kill();
+        scaleAnim = tween::Scale(diamondObject, 0.0f, shrinkSeconds).SetEase(Ease::Linear).OnComplete(this, [this] {
             diamondObject->gameObject->SetActive(false);
         });
         if (ps) ps->Play();
@@ -40,9 +43,18 @@ private:
         if (const auto screen = FindObjectOfType<GameScreen>()) screen->CollectDiamond(transform->Position());
     }
 
+    void OnDestroy() override {
+        rotationAnim.Kill();
+        scaleAnim.Kill();
+    }
+
+    /// The visible gem, which spins about its own z.
     Handle<Transform> diamondObject;
     bool rotate = true;
+    bool triggered = false;
     Handle<ParticleSystem> ps;
+    Tween rotationAnim;
+    Tween scaleAnim;
 };
 
 CONTENT_TYPE(Diamond);

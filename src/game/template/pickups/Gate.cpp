@@ -10,6 +10,7 @@
 namespace tarnline::runner {
 namespace {
 
+constexpr float busySeconds = 0.25f;
 constexpr float fadeSeconds = 0.25f;
 constexpr float stretch = 1.5f;
 constexpr float stretchSeconds = 0.32f;
@@ -17,6 +18,7 @@ constexpr float settleSeconds = 0.4f;
 
 }  // namespace
 
+// A gate of 0 multiplies by nothing, and says so: dividing by it would have no number to show.
 std::string GateLabel(GateReward type, float count) {
     if (type == GateReward::ADD) return (count > 0 ? "+" : "") + GeneralText(count);
     if (count >= 1 || count == 0) return "x" + GeneralText(count);
@@ -37,19 +39,30 @@ void Gate::Start() {
     initialScaleY = transform->LocalScale().y;
 }
 
+void Gate::OnDestroy() {
+    gateFadeAnim.Kill();
+    scaleAnim.Kill();
+    StopAllCoroutines();
+}
+
 void Gate::SetRewardText() {
     rewardText->SetText(GateLabel(gateRewardType, gateRewardCount));
 }
 
 void Gate::OnInteract(Vec3 /*playerPosition*/) {
+    StartCoroutine(GateRoutine());
     if (!animate) return;
-    tween::Fade(gateInner, 0, fadeSeconds).SetEase(Ease::Linear);
-    tween::Sequence(this)
-        .Append(tween::ScaleY(transform, initialScaleY * stretch, stretchSeconds).SetEase(Ease::OutSine))
-        .Append(tween::ScaleY(transform, initialScaleY, settleSeconds).SetEase(Ease::OutCubic));
+    gateFadeAnim = tween::Fade(gateInner, 0, fadeSeconds).SetEase(Ease::Linear);
+    scaleAnim = tween::Sequence(this)
+                    .Append(tween::ScaleY(transform, initialScaleY * stretch, stretchSeconds).SetEase(Ease::OutSine))
+                    .Append(tween::ScaleY(transform, initialScaleY, settleSeconds).SetEase(Ease::OutCubic));
     if (particle) particle->Play();
     EventManager::instance->CollectItem(gateRewardCount < 1 ? ItemType::NEGATIVE : ItemType::POSITIVE);
     EventManager::instance->AddGateReward(gateRewardType, gateRewardCount);
+}
+
+Routine Gate::GateRoutine() {
+    co_await Seconds(busySeconds);
 }
 
 }  // namespace tarnline::runner

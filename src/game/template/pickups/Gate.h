@@ -17,7 +17,10 @@ public:
 
 private:
     void Start() override;
+    void OnDestroy() override;
     void OnInteract(Vec3 playerPosition) override;
+    /// The gate's busy time, which nothing waits on yet.
+    Routine GateRoutine();
 
     GateReward gateRewardType = GateReward::ADD;
     float gateRewardCount = 0;
@@ -26,8 +29,10 @@ private:
     bool animate = true;
 
     Handle<ParticleSystem> particle;
-    Handle<Text> rewardText;
+    Tween gateFadeAnim;
+    tween::Sequence scaleAnim;
     float initialScaleY = 1;
+    Handle<Text> rewardText;
 };
 
 }  // namespace tarnline::runner

@@ -16,11 +16,15 @@ private:
     static constexpr float shrinkSeconds = 0.15f;
 
     void OnInteract(Vec3) override {
-        tween::Scale(transform, 0.0f, shrinkSeconds).SetEase(Ease::OutQuad);
+        collectTween = tween::Scale(transform, 0.0f, shrinkSeconds).SetEase(Ease::OutQuad);
         EventManager::instance->CollectItem(levelEffect < 0 ? ItemType::NEGATIVE : ItemType::POSITIVE);
     }
 
+    void OnDestroy() override { collectTween.Kill(); }
+
+    /// Below 0 it is a bad thing to pick up.
     int levelEffect = 0;
+    Tween collectTween;
 };
 
 class DynamicObstacle : public InteractionBase {
@@ -42,13 +46,19 @@ public:
     }
 
 private:
+    // The slide ahead keeps the authored sign, whichever side it goes. The offsets keep the side's sign after.
     void OnInteract(Vec3 playerPosition) override {
         const Vec3 position = transform->Position();
         const float side = playerPosition.x >= position.x ? -1 : 1;
         tween::Rotate(transform, {0, rotateOffset * side, 0}, speed).SetEase(easing);
         tween::Move(transform, position + Vec3(side * moveOffset, 0, moveOffset), speed).SetEase(easing);
+        rotateOffset *= side;
+        moveOffset *= side;
     }
 
+    void OnDestroy() override { tween::Kill(transform); }
+
+    /// Degrees of yaw, and units aside and ahead.
     float rotateOffset = 0;
     float moveOffset = 0;
     /// In seconds, despite the name.

@@ -1,5 +1,6 @@
 #include "game/template/player/PlayerComponentBase.h"
 
+#include "engine/tween/Tween.h"
 #include "game/core/events/EventManager.h"
 
 namespace tarnline::runner {
@@ -11,6 +12,11 @@ void PlayerComponentBase::OnEnable() {
     Listen(EventManager::OnLevelCompleted, &PlayerComponentBase::OnLevelCompleted);
     Listen(EventManager::OnStartMovement, &PlayerComponentBase::OnStartMovement);
     Listen(EventManager::OnStopMovement, &PlayerComponentBase::OnStopMovement);
+}
+
+// A component can go while its object stays, and the tweens on the object would run on without it.
+void PlayerComponentBase::OnDestroy() {
+    tween::Kill(transform);
 }
 
 void PlayerComponentBase::OnGameOver() {

@@ -12,6 +12,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDestroy() override;
 
     virtual void OnGameStart() { isGameStart = true; }
     virtual void OnGameRestart() { isGameStart = movementStarted = false; }

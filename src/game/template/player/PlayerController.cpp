@@ -1,3 +1,4 @@
+#include "engine/physics/Rigidbody.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/events/PubSub.h"
@@ -7,6 +8,7 @@
 #include "game/template/player/PlayerAnimationController.h"
 #include "game/template/player/PlayerComponentBase.h"
 #include "game/template/player/PlayerMover.h"
+#include "game/template/player/PlayerPathFollower.h"
 
 namespace tarnline::runner {
 
@@ -14,7 +16,8 @@ namespace tarnline::runner {
 class PlayerController : public PlayerComponentBase {
 public:
     void Describe(Fields& fields) override {
-        fields("idleSpeed", idleSpeed)("rotateChar", rotateChar)("horizontalMoveTransform", horizontalMoveTransform);
+        fields("character", character)("idleSpeed", idleSpeed)("rotateChar", rotateChar);
+        fields("horizontalMoveTransform", horizontalMoveTransform);
         fields.Check(static_cast<bool>(horizontalMoveTransform), "needs a horizontalMoveTransform");
     }
 
@@ -25,8 +28,10 @@ private:
     static constexpr float leanThreshold = 0.05f;
 
     void Awake() override {
+        _playerPathFollower = GetComponent<PlayerPathFollower>();
         _playerAnimationController.emplace(GetComponentInChildren<Animator>());
         _mover = PlayerMover(transform, horizontalMoveTransform);
+        _rigidbody = GetComponent<Rigidbody>();
     }
 
     void OnEnable() override {
@@ -66,11 +71,18 @@ private:
         tween::LocalRotate(horizontalMoveTransform, {0, lean, 0}, leanSeconds).SetEase(Ease::Linear);
     }
 
+    /// The model, for a designer's reference: nothing here moves it by name.
+    Handle<GameObject> character;
+    /// Units a second at full stick.
     float idleSpeed = 3;
+    /// Lean into each swipe.
     bool rotateChar = false;
+    /// The child that carries the sideways offset and the lean.
     Handle<Transform> horizontalMoveTransform;
+    Handle<PlayerPathFollower> _playerPathFollower;
     std::optional<PlayerAnimationController> _playerAnimationController;
     PlayerMover _mover;
+    Handle<Rigidbody> _rigidbody;
 };
 
 CONTENT_TYPE(PlayerController);

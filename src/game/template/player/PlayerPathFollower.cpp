@@ -28,19 +28,29 @@ void PlayerPathFollower::OnEnable() {
     Listen(EventManager::OnGameModeChanged, [this](GameMode mode) { pause |= mode == GameMode::IDLE; });
 }
 
+// The paths go first: a level change destroys the old level in the same frame, and a follower that kept its paths
+// when no road is found would go on running the old one's.
 void PlayerPathFollower::Init() {
     index = 0;
     distanceTravelled = 0;
+    pathTransformParent = {};
     pathCreators.clear();
     pathCreator = {};
 
+    // The search skips a road that awaits destruction.
     const auto road = FindObjectOfType<RoadManager>();
     if (!road) return Logger::Log(" PlayerPathFollower -> RoadManager missing!");
+    pathTransformParent = road->transform;
     for (const Transform* child : road->transform->Children()) {
         const auto path = child->GetComponent<PathCreator>();
         if (path && child->gameObject->IsActiveSelf()) pathCreators.push_back(path);
     }
     if (!pathCreators.empty()) pathCreator = pathCreators.front();
+}
+
+void PlayerPathFollower::OnDestroy() {
+    PlayerComponentBase::OnDestroy();
+    smoothSpeedTween.Kill();
 }
 
 void PlayerPathFollower::Rewind() {
@@ -74,8 +84,8 @@ void PlayerPathFollower::Update() {
 }
 
 void PlayerPathFollower::ChangePath() {
-    if (++index >= pathCreators.size()) return OnPathsComplete();
-    pathCreator = pathCreators[index];
+    if (++index >= static_cast<int>(pathCreators.size())) return OnPathsComplete();
+    pathCreator = pathCreators[static_cast<size_t>(index)];
     distanceTravelled = 0;
 }
 

@@ -24,6 +24,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDestroy() override;
     void Update() override;
     void OnGameRestart() override;
     void OnLevelCompleted() override;
@@ -37,11 +38,15 @@ private:
     Vec3 zOffset;
     Handle<GameObject> idleDoor;
 
+    /// The level's road, whose active children are run in their order.
+    Handle<Transform> pathTransformParent;
     std::vector<Handle<PathCreator>> pathCreators;
     Handle<PathCreator> pathCreator;
-    size_t index = 0;
+    int index = 0;
     /// The speed in use.
     float smoothSpeed = 2;
+    /// For a ramp of `smoothSpeed`, which goes when the follower does.
+    Tween smoothSpeedTween;
 };
 
 }  // namespace tarnline::runner

@@ -41,7 +41,8 @@ public:
     void CollideProduct();
     void CheckPushing();
 
-    /// True with the first item, and false when none is left.
+    /// True with the first item, and false when none is left. Nothing need listen: an event with no listeners is
+    /// raised to no one, where a bare callback would be called unset.
     Event<bool> pushingStarted;
 };
 
