@@ -8,8 +8,8 @@ namespace tarnline::runner {
 class RunnerMenu : public Component {
 public:
     void Describe(Fields& fields) override {
-        fields("startPanel", startPanel)("donePanel", donePanel)("levelLabel", levelLabel);
-        fields.Check(startPanel && donePanel && levelLabel, "needs both panels and a levelLabel");
+        fields("startPanel", startPanel)("donePanel", donePanel)("levelLabel", levelLabel)("onwardLabel", onwardLabel);
+        fields.Check(startPanel && donePanel && levelLabel && onwardLabel, "needs both panels and both labels");
         fields.Action("Play", this, &RunnerMenu::Play);
         fields.Action("Next", this, &RunnerMenu::Next);
     }
@@ -17,6 +17,9 @@ public:
 private:
     void OnEnable() override {
         Listen(EventManager::OnLevelCompleted, [this] { donePanel->SetActive(true); });
+        // The loader counts a completed level at once, before the next is loaded.
+        Listen(EventManager::OnLevelChanged,
+               [this](int level) { onwardLabel->SetText(fmt::format("ON TO LEVEL {}", level)); });
         Listen(EventManager::OnLevelLoaded, [this](int level) {
             levelLabel->SetText(fmt::format("LEVEL {}", level));
             donePanel->SetActive(false);
@@ -43,6 +46,7 @@ private:
     Handle<GameObject> startPanel;
     Handle<GameObject> donePanel;
     Handle<Text> levelLabel;
+    Handle<Text> onwardLabel;
 };
 
 CONTENT_TYPE(RunnerMenu);

@@ -1,4 +1,5 @@
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/template/RunnerTest.h"
 #include "game/template/pickups/Gate.h"
 #include "game/template/player/PlayerPathFollower.h"
@@ -61,6 +62,20 @@ TEST(GateLabel, ShowsTheRewardAsTheGateReadsIt) {
                  {GateReward::ADD, 5, "+5"},         {GateReward::ADD, -5, "-5"},
                  {GateReward::ADD, 0, "0"}};
     for (const auto& [type, count, label] : cases) EXPECT_EQ(GateLabel(type, count), label) << count;
+}
+
+// The game's gates spell out their labels by hand, since nothing asks a gate for its own.
+TEST_F(Pickups, EveryGateOfTheGameSaysWhatItDoes) {
+    OpenScene("[{name: One, prefab: Levels/1}, {name: Two, prefab: Levels/2}]");
+    Step();
+    const auto gates = FindObjectsOfType<Gate>();
+    EXPECT_GE(gates.size(), 3u);
+    for (const Handle<Gate>& gate : gates) {
+        const auto label = gate->GetComponentInChildren<Text>();
+        const std::string authored = label->GetText();
+        gate->SetRewardText();
+        EXPECT_EQ(authored, label->GetText()) << gate->gameObject->Path();
+    }
 }
 
 TEST_F(Pickups, RawItemsLineUpAheadEachFollowingTheOneBefore) {
