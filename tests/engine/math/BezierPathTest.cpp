@@ -25,5 +25,24 @@ TEST(BezierPath, IsWalkedByDistanceAndLoopsReversesOrStopsPastItsEnd) {
     EXPECT_EQ(BezierPath({Vec3(1), Vec3(1), Vec3(1), Vec3(1)}).PointAt(3, Loop), Vec3(1));
 }
 
+TEST(BezierPath, RunsOnAcrossTheJoinOfItsCurves) {
+    // Three along z, then three along x: an L six long.
+    const BezierPath corner({{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {1, 0, 3}, {2, 0, 3}, {3, 0, 3}});
+    EXPECT_NEAR(corner.Length(), 6, 0.001f);
+
+    using enum EndOfPathInstruction;
+    const struct {
+        float distance;
+        EndOfPathInstruction end;
+        Vec3 point, direction;
+    } cases[] = {{1.5f, Stop, {0, 0, 1.5f}, worldForward}, {4.5f, Stop, {1.5f, 0, 3}, worldRight},
+                 {7, Loop, {0, 0, 1}, worldForward},       {7, Reverse, {2, 0, 3}, worldRight},
+                 {13, Reverse, {0, 0, 1}, worldForward},   {-2, Loop, {1, 0, 3}, worldRight}};
+    for (const auto& [distance, end, point, direction] : cases) {
+        EXPECT_LT(glm::distance(corner.PointAt(distance, end), point), 0.001f) << distance;
+        EXPECT_LT(glm::distance(corner.DirectionAt(distance, end), direction), 0.001f) << distance;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -58,6 +58,8 @@ void StackableRaw::ThrowRandomPoint() {
 void StackableProduct::Describe(Fields& fields) {
     StackableBase::Describe(fields);
     fields("myCreateCount", myCreateCount);
+    // Only a product's own type looks for the stack that it joins.
+    fields.Check(stackType == StackType::PRODUCT, "a product needs stackType: PRODUCT");
 }
 
 void StackableProduct::ItemTrigger(Collider& other) {

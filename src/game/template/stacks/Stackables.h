@@ -29,13 +29,13 @@ protected:
     virtual void ItemTrigger(Collider& other) = 0;
 
     Handle<ProductStackController> productStackController;
+    StackType stackType = StackType::RAW;
 
 private:
     void Awake() override;
     void OnEnable() override;
     void OnTriggerEnter(Collider& other) override { ItemTrigger(other); }
 
-    StackType stackType = StackType::RAW;
     float lerpMultiplier = 20;
     GameMode currentMode = GameMode::RUNNER;
 };
