@@ -41,6 +41,8 @@ TEST_F(Runner, RunsItsActivePathsAtAnEvenPaceStopsAtTheEndAndStartsOverOnARestar
     StepSeconds(2);
     EXPECT_LT(glm::distance(Position(), Vec3(3, 0, 10)), 0.01f) << "it stays at the end of the last path";
 
+    // As a swipe would; the sideways child keeps a record of its own place too.
+    Named("Side")->transform->SetLocalPosition({2, 0, 0});
     EventManager::RestartGame();
     StepSeconds(1);
     EXPECT_EQ(Position(), Vec3(0)) << "and a restart puts it back, standing";
