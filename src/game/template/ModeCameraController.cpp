@@ -34,7 +34,7 @@ private:
     Handle<CameraBrain> brain;
     Handle<VirtualCamera> runnerCamera;
     Handle<VirtualCamera> idleCamera;
-    // Blends into each mode, as a designer would want them. The brain blends by its own time for now.
+    // How long the blend into each mode should take. The brain blends by its own blendSeconds: nothing reads these.
     float runnerBlendSeconds = 0.6f;
     float idleBlendSeconds = 0.6f;
     int showPriority = 15;

@@ -7,7 +7,7 @@
 
 namespace tarnline::runner {
 
-/// Spins until the player takes it. Unlike the other pickups it is whole again each time that it is enabled.
+/// Spins until the player takes it, once. Not an interaction: it keeps a flag of its own.
 class Diamond : public Component {
 public:
     void Describe(Fields& fields) override {
