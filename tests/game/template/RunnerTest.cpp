@@ -150,16 +150,24 @@ TEST_F(Runner, WithoutAJoystickTheIdleModeTakesTouchesQuietly) {
     EXPECT_EQ(Named("Player")->transform->Position(), Vec3(0));
 }
 
-TEST_F(Runner, ALevelSwitchedInOneFrameRunsTheNewLevelsPathsNotTheDyingOnes) {
+TEST_F(Runner, ALevelSwitchedInOneFrameRunsTheNewLevelsPathsNotTheDyingOnesAndNoneIfItHasNone) {
     Open(1);
     Mount("content/prefabs/Levels/2.yaml", R"(
 components: {LevelController: , RoadManager: }
 children: [{components: {PathCreator: {points: [[0, 0, 0], [1, 0, 0], [2, 0, 0], [10, 0, 0]]}}}]
 )");
+    Mount("content/prefabs/Levels/3.yaml", R"(
+components: {LevelController: , RoadManager: }
+children: [{active: false, components: {PathCreator: {points: [[0, 0, 0], [0, 0, 1], [0, 0, 2], [0, 0, 10]]}}}]
+)");
     Begin();
     Levels().SpawnLevel("Levels/2");
     StepSeconds(1);
     EXPECT_LT(glm::distance(Position(), Vec3(5, 0, 0)), 0.01f);
+
+    Levels().SpawnLevel("Levels/3");
+    StepSeconds(1);
+    EXPECT_LT(glm::distance(Position(), Vec3(5, 0, 0)), 0.01f) << "a road with no active path leaves it standing";
 }
 
 TEST_F(Runner, TheRiderIsPosedBySpeedAndRoll) {
