@@ -4,6 +4,7 @@
 #include "engine/assets/Files.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Animator.h"
+#include "engine/ui/Text.h"
 #include "game/core/events/UIEventManager.h"
 #include "game/highway/RaceEventManager.h"
 #include "game/highway/car/Car.h"
@@ -13,6 +14,7 @@
 #include "game/highway/contact/StaticObstacle.h"
 #include "game/highway/flow/InGameDataController.h"
 #include "game/highway/flow/RaceController.h"
+#include "game/highway/hud/ComboGameUI.h"
 
 namespace tarnline::highway {
 namespace {
@@ -25,6 +27,7 @@ protected:
     HighwayContacts()
         : HighwayTest(R"(
 nosOvertakeDistance: 3
+nosOvertakePercentage: 20
 trafficCarsLayer: [Traffic]
 )") {}
 
@@ -148,6 +151,42 @@ TEST_F(HighwayContacts, EachCarPassedBesideCountsOnceOnItsSideAndASideStaysShutF
     StepUntil([&] { return Position().z > at.z + 215; }, 5);
     EXPECT_THAT(overtakes, ElementsAre(OvertakeSide::RIGHT, OvertakeSide::LEFT, OvertakeSide::LEFT));
     EXPECT_FLOAT_EQ(Player().Health(), 100);
+}
+
+TEST_F(HighwayContacts, AnOvertakeRisesInAPopUpOnItsOwnSideOfThePlayersCarOnly) {
+    Open();
+    Race();
+    StepSeconds(2.5);
+    ASSERT_GT(Vehicle().currentSpeed, 100);
+    const Vec3 at = Position();
+    // A rival of the same template beside the track: its pop-ups never move.
+    const auto rival = Place(CarType::AI, at + Vec3(-9, 0, -20), "Rival");
+    const auto popUps = [](Car& car, std::string_view side) {
+        std::vector<Handle<OvertakeUI>> found;
+        for (int i = 1; i <= 3; ++i)
+            found.push_back(
+                car.transform->Find(fmt::format("Indicator/{0}Overtakes/{0}{1}", side, i))->GetComponent<OvertakeUI>());
+        return found;
+    };
+    const auto running = [](const std::vector<Handle<OvertakeUI>>& list) {
+        return std::ranges::count_if(list, [](const Handle<OvertakeUI>& popUp) { return popUp->IsRunning(); });
+    };
+    const auto left = popUps(Player(), "Left");
+    const auto right = popUps(Player(), "Right");
+    ASSERT_EQ(left.size(), 3);
+
+    Place(CarType::TRAFFIC, at + Vec3(2.4f, 0, 40), "Right");
+    StepUntil([&] { return overtakes.size() == 1; }, 3);
+    EXPECT_EQ(running(right), 1);
+    EXPECT_EQ(running(left), 0);
+    // It shows what the overtake adds to the gauge.
+    EXPECT_EQ(right[0]->rewardText->GetText(), "20");
+    EXPECT_TRUE(right[0]->gameObject->IsActiveInHierarchy());
+
+    Place(CarType::TRAFFIC, Position() + Vec3(-2.4f, 0, 30), "Left");
+    StepUntil([&] { return overtakes.size() == 2; }, 3);
+    EXPECT_EQ(running(left), 1);
+    EXPECT_EQ(running(popUps(*rival, "Left")) + running(popUps(*rival, "Right")), 0);
 }
 
 TEST_F(HighwayContacts, ARivalTheCarRunsIntoTakesTwentyAndOneThatRunsIntoTheCarDealsItFive) {

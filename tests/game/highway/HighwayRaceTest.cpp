@@ -6,6 +6,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
 #include "game/core/events/UIEventManager.h"
 #include "game/highway/HighwayResult.h"
 #include "game/highway/RaceEventManager.h"
@@ -385,6 +386,23 @@ playerCurve: [[0, -1], [1, 1]]
                     testing::ThrowsMessage<engine::ContentError>(testing::HasSubstr(reason)))
             << change;
     }
+}
+
+}  // namespace
+}  // namespace tarnline::highway
+
+namespace tarnline::highway {
+namespace {
+
+TEST_F(HighwayRace, TheRaceScreensNitroBarShowsTheGauge) {
+    Open("- {name: Hud, prefab: highway/hud}\n");
+    Race();
+    const auto fill = Named("Nitro")->transform->Find("Bar/Fill")->GetComponent<Image>();
+    Step();
+    EXPECT_FLOAT_EQ(fill->fillAmount, 0);
+    Gauge().AddNos(0.2f);
+    Step();
+    EXPECT_FLOAT_EQ(fill->fillAmount, 0.2f);
 }
 
 }  // namespace
