@@ -25,6 +25,8 @@ void SceneController::Awake() {
 
 void SceneController::OnEnable() {
     Listen(EventManager::OnChangeScene, &SceneController::ChangeScene);
+    // A scene that is not one of the game's took the garage's place, and nothing waits loaded behind it.
+    Listen(engine::SceneManager::OnSceneLoaded, [this](int buildIndex) { outsideScene |= buildIndex < 0; });
 }
 
 Routine SceneController::StartRoutine() {
@@ -39,7 +41,8 @@ SceneLoader::OnSceneLoaded SceneController::WhileAlive(void (SceneController::*c
 }
 
 void SceneController::LoadScene(Scenes newScene, bool levelCompleted) {
-    if (newScene == currentScene) return;
+    if (newScene == currentScene && !outsideScene) return;
+    if (outsideScene) SceneLoader::SceneLoadRequest(newScene);
     SceneLoader::OpenSceneEvent(newScene, WhileAlive(&SceneController::SceneManager_sceneLoaded));
     if (levelCompleted) tween::KillAll();
     AudioListener::SetPaused(true);
@@ -64,6 +67,8 @@ void SceneController::SceneLoadedOnStart() {
 }
 
 void SceneController::SceneManager_sceneLoaded(Scenes scene) {
+    // Back from a race, or from a scene of its own: the garage opens on its screen.
+    const bool fromRace = currentScene == Scenes::DRAG || std::exchange(outsideScene, false);
     prevScene = std::exchange(currentScene, scene);
     Logger::LogSuccess(fmt::format("Scene {} loaded!", EnumName(currentScene)));
     EventManager::instance->LoadScene(currentScene);
@@ -72,7 +77,7 @@ void SceneController::SceneManager_sceneLoaded(Scenes scene) {
     if (currentScene == Scenes::DRAG) {
         UIEventManager::instance->ChangeScreen(UIScreenType::DRAG);
         Invoke(&SceneController::SoundInvoke, soundResumeSeconds);
-    } else if (currentScene == Scenes::DRIFT && prevScene == Scenes::DRAG) {
+    } else if (currentScene == Scenes::DRIFT && fromRace) {
         UIEventManager::instance->ChangeScreen(UIScreenType::GAME);
         EventManager::instance->CalculateRaceDiffuculty();
         Invoke(&SceneController::SoundInvoke, soundResumeSeconds);

@@ -21,6 +21,8 @@ public:
 
     Scenes currentScene = Scenes::NONE;
     Scenes prevScene = Scenes::NONE;
+    /// A scene outside the game's list is open (the highway race, opened by name), over `currentScene`.
+    bool outsideScene = false;
 
 private:
     void Awake() override;

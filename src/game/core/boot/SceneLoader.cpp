@@ -27,6 +27,7 @@ void SceneLoader::OpenScene(Scenes scene, const OnSceneLoaded& callback) {
 
 void SceneLoader::LoadRequest(Scenes scene) {
     if (scene == Scenes::DRAG && !dragLoadRoutine) dragLoadRoutine = StartCoroutine(LoadDrag());
+    if (scene == Scenes::DRIFT && !driftLoadRoutine) driftLoadRoutine = StartCoroutine(LoadDrift());
 }
 
 Routine SceneLoader::StartRoutine() {

@@ -16,7 +16,8 @@ public:
 
     /// Lets the scene become active as soon as it is loaded. The callback replaces the one before.
     static void OpenSceneEvent(Scenes scene, const OnSceneLoaded& callback) { OnOpenScene(scene, callback); }
-    /// Starts loading the race. The garage is preloaded without being asked for.
+    /// Starts loading the race. The garage is preloaded without being asked for, save after a scene outside the game's
+    /// list.
     static void SceneLoadRequest(Scenes scene) { OnSceneLoadRequest(scene); }
 
     /// False while the race scene loads.

@@ -78,6 +78,7 @@ void LeagueManager::Awake() {
 }
 
 void LeagueManager::OnEnable() {
+    Listen(EventManager::OnSceneLoadedUnique, &LeagueManager::ReplaceLostCar);
     Listen(EventManager::OnSceneLoadedUnique, &LeagueManager::LoadEnvironment);
     Listen(EventManager::OnRewardStarted, &LeagueManager::EventManager_OnRewardStarted);
     Listen(EventManager::OnRewardEnded, &LeagueManager::EventManager_OnRewardEnded);

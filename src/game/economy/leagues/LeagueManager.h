@@ -90,6 +90,8 @@ private:
     void LogLoaded() const;
 
     void PlaceCar(Handle<GameObject> original);
+    /// A scene outside the game's list took the garage's place, and the car went with the garage: it comes back.
+    void ReplaceLostCar(Scenes scene);
     void DressCar();
     void SwapCar(Handle<GameObject> original);
     Routine EvolveRoutine(Handle<GameObject> original);

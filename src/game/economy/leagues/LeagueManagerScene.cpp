@@ -56,6 +56,15 @@ void LeagueManager::PlaceCar(Handle<GameObject> original) {
     CustomizationManager::Instance->SetApplier();
 }
 
+void LeagueManager::ReplaceLostCar(Scenes scene) {
+    // A race keeps the car alive by taking it out of the garage first.
+    if (scene != Scenes::DRIFT || currentCar || !currentLeague) return;
+    PlaceCar(f1Active ? f1CarPrefab : currentLeague->GetCar());
+    if (!currentCar) return;
+    currentCar->GetComponent<CarConfigurator>()->Init(Scenes::DRIFT);
+    DressCar();
+}
+
 // The tunings come first, because they decide which colours the car may wear.
 void LeagueManager::DressCar() {
     QuestStateSaver::LoadQuestStates();

@@ -15,6 +15,8 @@ void HighwayWinLink::Describe(Fields& fields) {
 
 void HighwayWinLink::OnEnable() {
     Listen(UIEventManager::OnChangeScreen, [this](UIScreenType screen) { OnChangeScreen(screen); });
+    // Opened within the game, the race puts the game's screens away: only its own show until it ends.
+    if (UIEventManager::instance) UIEventManager::instance->ChangeScreen(UIScreenType::RACING);
     const auto win = WinScreen::Instance;
     if (!win || !moneyOverview) return;
     linked = true;

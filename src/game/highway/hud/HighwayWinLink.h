@@ -10,8 +10,9 @@ namespace tarnline::highway {
 
 class WinMoneyOverviewPanel;
 
-/// While the highway race lives, the game's win screen pays it: it reads this race's money overview in place of the
-/// drag race's income, and the race's level advances. The screen is given back as it was when the race goes.
+/// While the highway race lives within the game, the game's screens are put away until the race ends, and the win
+/// screen pays it: it reads this race's money overview in place of the drag race's income, and the race's level
+/// advances. The win screen is given back as it was when the race goes; the end screens lead back to the garage.
 class HighwayWinLink : public Component {
 public:
     void Describe(Fields& fields) override;

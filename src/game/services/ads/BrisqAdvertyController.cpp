@@ -34,6 +34,8 @@ private:
     void SceneLoaded(int buildIndex) {
         const auto scene = static_cast<Scenes>(buildIndex);
         if (scene == Scenes::DRIFT || scene == Scenes::DRAG) StartCoroutine(HandOverCamera());
+        // A scene outside the game's list has no place for it, and would show it wherever the garage had it.
+        if (buildIndex < 0) panel->SetActive(false);
     }
 
     static Routine HandOverCamera() {
