@@ -9,6 +9,9 @@ class HighwayRace : public Component {
 public:
     /// Empty outside that mode.
     static inline Handle<HighwayRace> current;
+    /// A highway race has begun: the end panels forget the last race's times, and show each of this one's as it comes,
+    /// since a race may have no rival and a wrecked car no time.
+    static inline Event<> OnRaceStart;
 
     virtual int LevelID() const = 0;
     virtual void SetLevelID(int level) = 0;

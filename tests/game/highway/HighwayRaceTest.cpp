@@ -7,6 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
+#include "game/core/events/EventManager.h"
 #include "game/core/events/UIEventManager.h"
 #include "game/highway/HighwayResult.h"
 #include "game/highway/RaceEventManager.h"
@@ -393,6 +394,41 @@ playerCurve: [[0, -1], [1, 1]]
 
 namespace tarnline::highway {
 namespace {
+
+TEST_F(HighwayRace, TheEndScreensHearThePlayersTimeFromTheStartAndTheFirstRivalsToFinishOnce) {
+    Open();
+    int starts = 0;
+    std::vector<std::pair<float, bool>> times;
+    Controller().Listen(tarnline::HighwayRace::OnRaceStart, [&] { ++starts; });
+    Controller().Listen(EventManager::OnRaceTimePublished,
+                        [&](float seconds, bool player) { times.emplace_back(seconds, player); });
+    StepSeconds(3);
+    RaceEventManager::StartGame();
+    const double go = Time::Now();
+    EXPECT_EQ(starts, 1);
+
+    // Half a second in, two rivals stand past the line, and one behind it: the first seen over it is timed, once.
+    StepSeconds(0.5);
+    for (const float z : {1600.0f, 1700.0f, 10.0f}) {
+        const auto body = Instantiate(Resources::LoadPrefab("highway/car"), Vec3(6, 0, z), Quat(1, 0, 0, 0));
+        const auto rival = body->GetComponent<Car>();
+        rival->InitializeCar(Instantiate(Resources::LoadPrefab("test/model"), Vec3(6, 0, z), Quat(1, 0, 0, 0)));
+        rival->InitializeCarType(CarType::AI);
+        Controller().allCars.push_back(rival);
+    }
+    StepSeconds(0.5);
+    ASSERT_EQ(times.size(), 1);
+    EXPECT_FALSE(times[0].second);
+    EXPECT_NEAR(times[0].first, 0.5, 0.05);
+
+    StepUntil([] { return Controller().complete; }, 20);
+    const double finished = Time::Now() - go;
+    StepSeconds(1);
+    ASSERT_EQ(times.size(), 2);
+    EXPECT_TRUE(times[1].second);
+    EXPECT_NEAR(times[1].first, finished, 0.05);
+    EXPECT_GT(times[1].first, 5);
+}
 
 TEST_F(HighwayRace, TheRaceScreensNitroBarShowsTheGauge) {
     Open("- {name: Hud, prefab: highway/hud}\n");

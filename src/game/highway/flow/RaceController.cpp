@@ -114,6 +114,8 @@ void RaceController::OnRacingSceneLoaded(Handle<GameObject> carReference) {
 void RaceController::OnGameStart() {
     gameStarted = true;
     pause = false;
+    startTime = Time::Now();
+    HighwayRace::OnRaceStart();
     Invoke(&RaceController::ActivePlayerInputs, inputsDelay);
 }
 
@@ -163,6 +165,7 @@ void RaceController::Update() {
     if (!gameStarted || pause) return;
     if (Input::KeyPressed(Key::N) && playerCar) playerCar->AddNos(1);
     RunUpdateList();
+    if (!rivalTimed) PublishRivalTime();
     if (const auto screen = RacingGameScreen::instance) {
         for (const auto& car : allCars) {
             if (!car) continue;
@@ -193,6 +196,14 @@ void RaceController::RunUpdateList() {
     }
 }
 
+void RaceController::PublishRivalTime() {
+    const auto first = std::ranges::find_if(
+        allCars, [](const Handle<Car>& car) { return car && car->type == CarType::AI && car->IsLevelComplete(); });
+    if (first == allCars.end()) return;
+    rivalTimed = true;
+    EventManager::PublishRaceTime(static_cast<float>(Time::Now() - startTime), false);
+}
+
 void RaceController::UpdatePlayersPos() {
     std::erase_if(allCars, [](const Handle<Car>& car) { return !car; });
     RankByZ(allCars, [](const Handle<Car>& car) { return car->transform->Position().z; });
@@ -208,6 +219,7 @@ void RaceController::UpdatePlayersPos() {
 void RaceController::OnRaceLevelCompleted() {
     UpdatePlayersPos();
     complete = true;
+    EventManager::PublishRaceTime(static_cast<float>(Time::Now() - startTime), true);
     if (!UIEventManager::instance) return;
     CancelInvoke();
     Invoke(&RaceController::LevelEndUIInvoker, endScreenDelay);

@@ -66,6 +66,8 @@ public:
     int playerPos = 1;
     std::vector<int> AiCarIDs;
     int aiCount = 0;
+    /// Game time at the start.
+    double startTime = 0;
 
 private:
     void Awake() override;
@@ -81,11 +83,14 @@ private:
     void OnRaceLevelCompleted();
     void TakeLeague();
     void RunUpdateList();
+    /// The end screens show the first rival's time to finish.
+    void PublishRivalTime();
 
     std::vector<Handle<IUpdate>> updateList;
     std::vector<Handle<IUpdate>> removeList;
     /// The list as it stood when a pass began, kept to spare an allocation a frame.
     std::vector<Handle<IUpdate>> pass;
+    bool rivalTimed = false;
 };
 
 }  // namespace tarnline::highway

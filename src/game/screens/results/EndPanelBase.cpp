@@ -7,6 +7,7 @@
 #include "game/core/text/TweenEx.h"
 #include "game/economy/flights/MoneyAnimator.h"
 #include "game/economy/leagues/LeagueManager.h"
+#include "game/highway/HighwayResult.h"
 #include "game/race/flow/DragLevelManager.h"
 #include "game/race/flow/DragRaceSettings.h"
 #include "game/screens/framework/UIDynamicArea.h"
@@ -36,6 +37,7 @@ constexpr size_t opponent = 1;
 void EndPanelBase::Describe(Fields& fields) {
     fields("goldText", goldText)("moneyText", moneyText)("moneyImages", moneyImages)("screenTop", screenTop);
     fields("timerTexts", timerTexts)("differenceText", differenceText);
+    fields("playerTimeBlock", playerTimeBlock)("opponentTimeBlocks", opponentTimeBlocks);
     fields("positive", positive)("differenceAmounts", differenceAmounts);
 }
 
@@ -44,7 +46,14 @@ void EndPanelBase::OnEnable() {
     Listen(EventManager::OnPublishTotalGold, &EndPanelBase::EventManager_OnPublishTotalGold);
     Listen(EventManager::OnUpdateMoneySprite, &EndPanelBase::EventManager_OnUpdateMoneySprite);
     Listen(EventManager::OnDragLevelEnd, &EndPanelBase::SettleCounters);
-    Listen(EventManager::OnDragSetup, &EndPanelBase::ClearTimes);
+    Listen(EventManager::OnDragSetup, [this] {
+        timesAsTheyCome = false;
+        ClearTimes();
+    });
+    Listen(HighwayRace::OnRaceStart, [this] {
+        timesAsTheyCome = true;
+        ClearTimes();
+    });
     Listen(EventManager::OnRaceTimePublished, &EndPanelBase::SetTimerTexts);
 }
 
@@ -127,6 +136,18 @@ void EndPanelBase::EventManager_OnUpdateMoneySprite(Handle<Sprite> sprite) {
 void EndPanelBase::ClearTimes() {
     times = {};
     for (const auto& label : {timerTexts[player], timerTexts[opponent], differenceText}) label->SetText("");
+    LayOutTimes();
+}
+
+void EndPanelBase::LayOutTimes() {
+    const bool mine = !timesAsTheyCome || times[player] != 0;
+    const bool theirs = !timesAsTheyCome || times[opponent] != 0;
+    for (const auto& block : opponentTimeBlocks) block->SetActive(theirs);
+    if (!playerTimeBlock) return;
+    // Taken before the block first moves.
+    if (!playerTimeHome) playerTimeHome = playerTimeBlock->AnchoredPosition();
+    playerTimeBlock->gameObject->SetActive(mine);
+    playerTimeBlock->SetAnchoredPosition(theirs ? *playerTimeHome : Vec2(0, playerTimeHome->y));
 }
 
 void EndPanelBase::SetTimerTexts(float seconds, bool status) {
@@ -141,6 +162,7 @@ void EndPanelBase::SetTimerTexts(float seconds, bool status) {
 void EndPanelBase::SetTime(size_t car, float seconds) {
     times[car] = seconds;
     timerTexts[car]->SetText(FormatPattern(seconds, "F3") + " s");
+    LayOutTimes();
 }
 
 float EndPanelBase::GetDifference() const {

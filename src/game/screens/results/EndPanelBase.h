@@ -42,6 +42,8 @@ private:
     void ClearTimes();
     void SetTimerTexts(float seconds, bool status);
     void SetTime(size_t car, float seconds);
+    /// Shows the times that have meaning; the player's alone stands in the middle.
+    void LayOutTimes();
     float GetDifference() const;
 
     // Either may be missing.
@@ -50,6 +52,9 @@ private:
     std::vector<Handle<Image>> moneyImages;
     /// The player's, then the opponent's.
     std::array<Handle<Text>, 2> timerTexts;
+    /// The player's time with its caption, and what shows only with an opponent's time: its own, the gap and more.
+    Handle<RectTransform> playerTimeBlock;
+    std::vector<Handle<GameObject>> opponentTimeBlocks;
     Handle<Text> differenceText;
     /// The player was the faster one, so the gap reads as a minus.
     bool positive = false;
@@ -59,6 +64,9 @@ private:
 
     /// 0 until that car has finished.
     std::array<float, 2> times{};
+    /// A time shows only once it has come, as in a highway race; a drag race always shows both.
+    bool timesAsTheyCome = false;
+    std::optional<Vec2> playerTimeHome;
     // As last shown; negative before the first.
     int currentGold = -1;
     double currentMoney = -1;

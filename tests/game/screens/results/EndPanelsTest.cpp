@@ -3,6 +3,7 @@
 #include "game/core/events/UIEventManager.h"
 #include "game/economy/flights/MoneyAnimator.h"
 #include "game/economy/wallet/CoinManager.h"
+#include "game/highway/HighwayResult.h"
 #include "game/screens/results/WinPanelMultiplierText.h"
 #include "game/screens/results/WinScreen.h"
 #include "game/services/ads/BrisqAdController.h"
@@ -110,6 +111,39 @@ TEST_P(EndPanelsWithoutAdverts, TheButtonsComeBackAndThePlainRewardIsStillPaid) 
 
 INSTANTIATE_TEST_SUITE_P(Groups, EndPanelsWithoutAdverts,
                          ::testing::Values("RewardedAsIntersitital_Def", "RewardedAsInterstitial_C"));
+
+}  // namespace
+}  // namespace tarnline
+
+namespace tarnline {
+namespace {
+
+TEST_F(EndPanels, AHighwayRaceShowsEachTimeOnceItHasComeAndThePlayersAloneInTheMiddle) {
+    const auto block = [](const std::string& name) { return WinScreen::Instance->transform->Find("Top/Card/" + name); };
+    const auto shown = [&](const std::string& name) { return block(name)->gameObject->IsActiveSelf(); };
+    const Vec2 home = block("PlayerTime").As<RectTransform>()->AnchoredPosition();
+    ASSERT_NE(home.x, 0);
+
+    // A car wrecked before the line has no time, and a race without rivals no rival's.
+    HighwayRace::OnRaceStart();
+    for (const auto* name : {"PlayerTime", "RivalTime", "Gap", "Stopwatch"}) EXPECT_FALSE(shown(name)) << name;
+    EventManager::PublishRaceTime(41.5f, true);
+    EXPECT_TRUE(shown("PlayerTime"));
+    EXPECT_EQ(WinText("PlayerTime/Seconds"), "41.500 s");
+    EXPECT_EQ(block("PlayerTime").As<RectTransform>()->AnchoredPosition(), Vec2(0, home.y));
+    EXPECT_FALSE(shown("RivalTime"));
+
+    // A rival that crosses the line later joins it on the open screen.
+    EventManager::PublishRaceTime(44, false);
+    for (const auto* name : {"PlayerTime", "RivalTime", "Gap", "Stopwatch"}) EXPECT_TRUE(shown(name)) << name;
+    EXPECT_EQ(block("PlayerTime").As<RectTransform>()->AnchoredPosition(), home);
+
+    // The next drag race shows both places from its start.
+    HighwayRace::OnRaceStart();
+    EventManager::DragRaceSetup();
+    for (const auto* name : {"PlayerTime", "RivalTime", "Gap", "Stopwatch"}) EXPECT_TRUE(shown(name)) << name;
+    EXPECT_EQ(WinText("PlayerTime/Seconds"), "");
+}
 
 }  // namespace
 }  // namespace tarnline
