@@ -2,6 +2,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/events/EventManager.h"
 #include "game/highway/RaceEventManager.h"
@@ -84,41 +85,40 @@ TEST_F(HighwayHud, TheGaugesAreClampedWhileTheSpeedAndPlaceShowTheirRealFigures)
     screen.UpdateRaceAIProgressUI(3, 0.5f);
 }
 
-TEST_F(HighwayHud, MarkersThatWouldCoverEachOtherAreKeptApartInTheirOrderAndWithinTheBar) {
+TEST_F(HighwayHud, RivalsSideBySideKeepTheirPinsAtTheirProgressAndTheirNamesClearOfEachOther) {
     OpenScene(R"(
 - name: Screen
   rect: {}
   components: {RacingGameScreen: {aiProgressUis: [./A, ./B, ./C]}}
   children:
-    - {name: A, rect: {position: [30, 0], size: [100, 40]}, components: {RaceProgressAIUI: {anchorYMax: 600}}}
-    - {name: B, rect: {position: [30, 0], size: [100, 40]}, components: {RaceProgressAIUI: {anchorYMax: 600}}}
-    - {name: C, rect: {position: [30, 0], size: [100, 40]}, components: {RaceProgressAIUI: {anchorYMax: 600}}}
+    - {name: A, active: false, rect: {}, components: {RaceProgressAIUI: {carNameText: ./Name, anchorYMax: 600}}, children: [{name: Name, rect: {position: [20, 0], size: [120, 40]}, components: {Text: }}]}
+    - {name: B, active: false, rect: {}, components: {RaceProgressAIUI: {carNameText: ./Name, anchorYMax: 600}}, children: [{name: Name, rect: {position: [20, 0], size: [120, 40]}, components: {Text: }}]}
+    - {name: C, active: false, rect: {}, components: {RaceProgressAIUI: {carNameText: ./Name, anchorYMax: 600}}, children: [{name: Name, rect: {position: [20, 0], size: [120, 40]}, components: {Text: }}]}
 )");
     auto& screen = *RacingGameScreen::instance;
-    const auto shownAt = [](std::string_view name) { return Named<RectTransform>(name)->AnchoredPosition(); };
-    struct Case {
-        float a, b, c;
-        float wantA, wantB, wantC;
+    const auto name = [](const char* marker) {
+        return Named(marker)->transform->Find("Name").As<RectTransform>()->AnchoredPosition();
     };
-    // Apart, level, close and at the top of the bar, where the first two keep their order below the third.
-    for (const auto& want : {Case{0.1f, 0.5f, 0.9f, 60, 300, 540}, Case{0.5f, 0.5f, 0.5f, 300, 340, 380},
-                             Case{0.5f, 0.52f, 0.1f, 300, 340, 60}, Case{1, 1, 0.99f, 560, 600, 520}}) {
-        screen.UpdateRaceAIProgressUI(0, want.a);
-        screen.UpdateRaceAIProgressUI(1, want.b);
-        screen.UpdateRaceAIProgressUI(2, want.c);
-        Step();
-        EXPECT_EQ(shownAt("A"), Vec2(30, want.wantA)) << want.a << " " << want.b << " " << want.c;
-        EXPECT_EQ(shownAt("B"), Vec2(30, want.wantB)) << want.a << " " << want.b << " " << want.c;
-        EXPECT_EQ(shownAt("C"), Vec2(30, want.wantC)) << want.a << " " << want.b << " " << want.c;
-        EXPECT_EQ(Named<RaceProgressAIUI>("A")->ProgressY(), 600 * want.a);
-    }
-    // A hidden marker takes no room.
-    Named("B")->SetActive(false);
-    screen.UpdateRaceAIProgressUI(0, 0.5f);
-    screen.UpdateRaceAIProgressUI(2, 0.2f);
+    const auto pin = [](const char* marker) { return Named<RectTransform>(marker)->AnchoredPosition(); };
+    for (const int id : {0, 1, 2}) screen.SetupAiProgressUI(id, "RIVAL");
+    // B a little ahead of A, C level with A.
+    screen.UpdateRaceAIProgressUI(0, 0.1f);
+    screen.UpdateRaceAIProgressUI(1, 0.12f);
+    screen.UpdateRaceAIProgressUI(2, 0.1f);
     Step();
-    EXPECT_EQ(shownAt("A"), Vec2(30, 300));
-    EXPECT_EQ(shownAt("C"), Vec2(30, 120));
+    EXPECT_FLOAT_EQ(pin("A").y, 60);
+    EXPECT_FLOAT_EQ(pin("B").y, 72);
+    EXPECT_FLOAT_EQ(pin("C").y, 60);
+    // Level ones stack in the order of their ids, the one ahead over them.
+    EXPECT_EQ(name("A"), Vec2(20, 0));
+    EXPECT_EQ(name("C"), Vec2(20, 40));
+    EXPECT_EQ(name("B"), Vec2(20, 140 - 72));
+
+    // Apart again, each name sits at its own pin.
+    screen.UpdateRaceAIProgressUI(1, 0.5f);
+    screen.UpdateRaceAIProgressUI(2, 0.9f);
+    Step();
+    for (const auto* marker : {"A", "B", "C"}) EXPECT_EQ(name(marker), Vec2(20, 0)) << marker;
 }
 
 TEST_F(HighwayHud, TheCountdownStartsTheRaceAtGoAndThenPutsItselfAway) {

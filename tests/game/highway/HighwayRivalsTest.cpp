@@ -521,20 +521,22 @@ TEST_F(RivalsRace, EachRivalDrivesADrawnOpponentsCarInItsOwnPaintWithItsOwnMarke
         EXPECT_EQ(marker.carNameText->GetText(), rival.GetCarName());
     }
 
-    // Each marker rides at its rival's progress, and where two would cover each other the screen keeps them apart.
+    // Each pin rides at its rival's progress, and where two would cover each other their names keep clear.
     for (int sample = 0; sample < 8; ++sample) {
         StepSeconds(4);
-        std::vector<float> shownAt;
+        std::vector<float> namesAt;
         for (const auto& rival : rivals) {
             const auto& marker = *screen.aiProgressUis[size_t(rival->indicatorID)];
             const float progress = race.GetRaceProgressValue(rival->transform->Position().z);
             EXPECT_GT(progress, 0);
-            EXPECT_NEAR(marker.ProgressY(), marker.anchorYMax * progress, 2) << rival->GetCarName();
-            shownAt.push_back(marker.rect->AnchoredPosition().y);
+            const float pin = marker.rect->AnchoredPosition().y;
+            EXPECT_NEAR(pin, marker.anchorYMax * progress, 2) << rival->GetCarName();
+            namesAt.push_back(pin + marker.carNameText->Rectangle().AnchoredPosition().y);
         }
-        std::sort(shownAt.begin(), shownAt.end());
-        const float height = screen.aiProgressUis[0]->rect->Size().y;
-        for (size_t i = 1; i < shownAt.size(); ++i) EXPECT_GE(shownAt[i] - shownAt[i - 1], height - 0.01f) << sample;
+        std::sort(namesAt.begin(), namesAt.end());
+        const float height = screen.aiProgressUis[0]->NameHeight();
+        ASSERT_GT(height, 0);
+        for (size_t i = 1; i < namesAt.size(); ++i) EXPECT_GE(namesAt[i] - namesAt[i - 1], height - 0.01f) << sample;
     }
 }
 

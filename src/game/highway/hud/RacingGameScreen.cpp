@@ -1,6 +1,7 @@
 #include "game/highway/hud/RacingGameScreen.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -58,6 +59,15 @@ void RaceProgressAIUI::Describe(Fields& fields) {
 
 void RaceProgressAIUI::Awake() {
     rect = GetComponent<RectTransform>();
+    if (carNameText) nameHome = carNameText->Rectangle().AnchoredPosition();
+}
+
+void RaceProgressAIUI::LiftName(float lift) {
+    if (carNameText) carNameText->Rectangle().SetAnchoredPosition(nameHome + Vec2(0, lift));
+}
+
+float RaceProgressAIUI::NameHeight() const {
+    return carNameText ? carNameText->Rectangle().Size().y : 0;
 }
 
 void RaceProgressAIUI::SetName(std::string_view name) {
@@ -66,8 +76,8 @@ void RaceProgressAIUI::SetName(std::string_view name) {
 
 void RaceProgressAIUI::SetPos(float clampedVal) {
     if (!rect) return;
-    progressY = GameUtil::Normalize(clampedVal, 0, 1, anchorYMin, anchorYMax);
-    rect->SetAnchoredPosition({rect->AnchoredPosition().x, progressY});
+    const Vec2 at = rect->AnchoredPosition();
+    rect->SetAnchoredPosition({at.x, GameUtil::Normalize(clampedVal, 0, 1, anchorYMin, anchorYMax)});
 }
 
 void RacingGameScreen::Describe(Fields& fields) {
@@ -102,6 +112,28 @@ void RacingGameScreen::OnEnable() {
     });
 }
 
+void RacingGameScreen::LateUpdate() {
+    SpreadMarkerNames();
+}
+
+void RacingGameScreen::SpreadMarkerNames() {
+    // By height, and level ones always in the same order, so that their names do not swap from frame to frame.
+    shownMarkers.clear();
+    for (size_t id = 0; id < aiProgressUis.size(); ++id) {
+        const auto& marker = aiProgressUis[id];
+        if (marker && marker->rect && marker->gameObject->IsActiveSelf())
+            shownMarkers.emplace_back(marker->rect->AnchoredPosition().y, id);
+    }
+    std::ranges::sort(shownMarkers);
+    // From the last in the race up: a name that would overlap the one below it rises just clear of it.
+    float clear = -std::numeric_limits<float>::infinity();
+    for (const auto& [y, id] : shownMarkers) {
+        const float lift = std::max(0.0f, clear - y);
+        aiProgressUis[id]->LiftName(lift);
+        clear = y + lift + aiProgressUis[id]->NameHeight();
+    }
+}
+
 void RacingGameScreen::SetSpeedFiller(float fillAmount, float currentSpeed) {
     Gauge(speedFiller, fillAmount);
     if (speedText) speedText->SetText(fmt::format("{:.0f}", useMPH ? currentSpeed * kmhToMph : currentSpeed));
@@ -120,33 +152,6 @@ void RacingGameScreen::SetupAiProgressUI(int id, std::string_view carName) {
     if (id < 0 || id >= std::ssize(aiProgressUis) || !aiProgressUis[size_t(id)]) return;
     aiProgressUis[size_t(id)]->gameObject->SetActive(true);
     aiProgressUis[size_t(id)]->SetName(carName);
-}
-
-void RacingGameScreen::LateUpdate() {
-    SpreadAiProgressUIs();
-}
-
-void RacingGameScreen::SpreadAiProgressUIs() {
-    shown.clear();
-    for (const auto& marker : aiProgressUis) {
-        if (marker && marker->rect && marker->gameObject->IsActiveInHierarchy()) shown.push_back(marker);
-    }
-    if (shown.size() < 2) return;
-    std::stable_sort(shown.begin(), shown.end(),
-                     [](const auto& a, const auto& b) { return a->ProgressY() < b->ProgressY(); });
-    // Each at least its own height above the one below, then down again from the top of the bar where that pushed
-    // the highest past it.
-    std::vector<float> y(shown.size());
-    for (size_t i = 0; i < shown.size(); ++i) {
-        y[i] = shown[i]->ProgressY();
-        if (i > 0) y[i] = std::max(y[i], y[i - 1] + shown[i - 1]->rect->Size().y);
-    }
-    for (size_t i = shown.size(); i-- > 0;) {
-        const float ceiling = i + 1 < shown.size() ? y[i + 1] - shown[i]->rect->Size().y : shown[i]->anchorYMax;
-        y[i] = std::min(y[i], ceiling);
-    }
-    for (size_t i = 0; i < shown.size(); ++i)
-        shown[i]->rect->SetAnchoredPosition({shown[i]->rect->AnchoredPosition().x, y[i]});
 }
 
 void RacingGameScreen::SetPosText(int playerPos) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "game/Prelude.h"
@@ -18,8 +19,9 @@ public:
     void SetName(std::string_view name);
     /// Progress 0..1, clamped, from `anchorYMin` to `anchorYMax`; the marker keeps its x.
     void SetPos(float clampedVal);
-    /// The height that its progress gives it, before the screen moves it clear of the others.
-    float ProgressY() const { return progressY; }
+    /// Raises the name over the pin, which stays at the progress.
+    void LiftName(float lift);
+    float NameHeight() const;
 
     Handle<RectTransform> rect;
     Handle<Text> carNameText;
@@ -29,7 +31,7 @@ public:
 private:
     void Awake() override;
 
-    float progressY = 0;
+    Vec2 nameHome{0};
 };
 
 /// The race screen: speed gauge, progress bar with the rivals' markers, place, and the start countdown that starts
@@ -47,8 +49,6 @@ public:
     void UpdateRaceAIProgressUI(int id, float progress);
     void SetupAiProgressUI(int id, std::string_view carName);
     void SetPosText(int playerPos);
-    /// Moves the rivals' markers apart along the bar where they would cover each other, keeping their order.
-    void SpreadAiProgressUIs();
     /// Three, two, one, go: lights the start and starts the race.
     Routine RaceTimerRoutine();
     void JobSetupTimerRect();
@@ -78,8 +78,11 @@ private:
     void OnDestroy() override;
     void LateUpdate() override;
     static void LightPulse();
+    /// Rivals side by side would write their names over each other: each name keeps clear of the one below it.
+    void SpreadMarkerNames();
 
-    std::vector<Handle<RaceProgressAIUI>> shown;
+    /// The height and the id of each marker shown, kept to spare an allocation a frame.
+    std::vector<std::pair<float, size_t>> shownMarkers;
 };
 
 /// The player's nitro gauge as a bar.
