@@ -4,6 +4,8 @@
 #include "engine/assets/Files.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Animator.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/events/UIEventManager.h"
 #include "game/highway/RaceEventManager.h"
@@ -151,6 +153,27 @@ TEST_F(HighwayContacts, EachCarPassedBesideCountsOnceOnItsSideAndASideStaysShutF
     StepUntil([&] { return Position().z > at.z + 215; }, 5);
     EXPECT_THAT(overtakes, ElementsAre(OvertakeSide::RIGHT, OvertakeSide::LEFT, OvertakeSide::LEFT));
     EXPECT_FLOAT_EQ(Player().Health(), 100);
+}
+
+TEST_F(HighwayContacts, ThePlayersTagFadesInAtTheStartWithItsPlaceAndItsBarsFollowTheDamage) {
+    Open();
+    const auto tag = Player().transform->Find("Indicator");
+    EXPECT_FALSE(tag->gameObject->IsActiveSelf());
+    Race();
+    ASSERT_TRUE(tag->gameObject->IsActiveSelf());
+    EXPECT_LT(tag->GetComponent<CanvasGroup>()->alpha, 0.3f);
+    StepSeconds(1);
+    EXPECT_EQ(tag->GetComponent<CanvasGroup>()->alpha, 1);
+    EXPECT_EQ(tag->Find("Tag/Name")->GetComponent<Text>()->GetText(), "YOU");
+    EXPECT_EQ(tag->Find("Tag/Place")->GetComponent<Text>()->GetText(), "1");
+
+    const auto bar = [&](const char* name) { return tag->Find(fmt::format("Health/{}", name))->GetComponent<Image>(); };
+    Player().TakeDamage(30);
+    StepSeconds(0.4);
+    EXPECT_FLOAT_EQ(bar("Green")->fillAmount, 0.7f);
+    EXPECT_FLOAT_EQ(bar("Red")->fillAmount, 1);
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(bar("Red")->fillAmount, 0.7f);
 }
 
 TEST_F(HighwayContacts, AnOvertakeRisesInAPopUpOnItsOwnSideOfThePlayersCarOnly) {

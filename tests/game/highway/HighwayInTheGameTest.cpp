@@ -2,6 +2,8 @@
 
 #include "engine/ui/Interface.h"
 #include "game/core/events/UIEventManager.h"
+#include "game/highway/car/Car.h"
+#include "game/highway/flow/RaceController.h"
 #include "game/screens/results/WinScreen.h"
 #include "support/GameTest.h"
 
@@ -27,6 +29,16 @@ TEST_F(HighwayInTheGame, TheWinScreensMoneyBreakdownFitsBetweenItsCardAndItsClai
         EXPECT_LT(overview.max.y, card.min.y);
         EXPECT_GT(overview.min.y, dial.max.y);
     }
+}
+
+TEST_F(HighwayInTheGame, AWreckShowsNoTimeAndTheFailScreenLeadsBackToTheGarageAndItsCar) {
+    Play("seed WYHmnkfdyiRshVic 1\ninclude steps/boot.steps\nopen highway\nwait until highway-speed > 60 within 10");
+    highway::RaceController::instance->playerCar->SetHealth(0);
+    Play(
+        "wait until screen is FAIL within 5\nwait 1\nexpect gone FailScreen/PlayerTime\nexpect gone "
+        "FailScreen/RivalTime");
+    Play("tap Retry\nwait until scene is DRIFT within 10\nwait until screen is GAME within 5");
+    Play("remember money as back\ndrift-until money-since back > 0");
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ constexpr size_t opponent = 1;
 void EndPanelBase::Describe(Fields& fields) {
     fields("goldText", goldText)("moneyText", moneyText)("moneyImages", moneyImages)("screenTop", screenTop);
     fields("timerTexts", timerTexts)("differenceText", differenceText);
-    fields("playerTimeBlock", playerTimeBlock)("opponentTimeBlocks", opponentTimeBlocks);
+    fields("playerTimeBlock", playerTimeBlock)("opponentTimeBlocks", opponentTimeBlocks)("rewardBlock", rewardBlock);
     fields("positive", positive)("differenceAmounts", differenceAmounts);
 }
 
@@ -143,8 +143,12 @@ void EndPanelBase::LayOutTimes() {
     const bool mine = !timesAsTheyCome || times[player] != 0;
     const bool theirs = !timesAsTheyCome || times[opponent] != 0;
     for (const auto& block : opponentTimeBlocks) block->SetActive(theirs);
+    // The homes are taken before the blocks first move.
+    if (rewardBlock) {
+        if (!rewardHome) rewardHome = rewardBlock->AnchoredPosition();
+        rewardBlock->SetAnchoredPosition(mine || theirs ? *rewardHome : Vec2(rewardHome->x, 0));
+    }
     if (!playerTimeBlock) return;
-    // Taken before the block first moves.
     if (!playerTimeHome) playerTimeHome = playerTimeBlock->AnchoredPosition();
     playerTimeBlock->gameObject->SetActive(mine);
     playerTimeBlock->SetAnchoredPosition(theirs ? *playerTimeHome : Vec2(0, playerTimeHome->y));

@@ -55,6 +55,8 @@ private:
     /// The player's time with its caption, and what shows only with an opponent's time: its own, the gap and more.
     Handle<RectTransform> playerTimeBlock;
     std::vector<Handle<GameObject>> opponentTimeBlocks;
+    /// Under the times; with none to show it takes the middle of their card.
+    Handle<RectTransform> rewardBlock;
     Handle<Text> differenceText;
     /// The player was the faster one, so the gap reads as a minus.
     bool positive = false;
@@ -67,6 +69,7 @@ private:
     /// A time shows only once it has come, as in a highway race; a drag race always shows both.
     bool timesAsTheyCome = false;
     std::optional<Vec2> playerTimeHome;
+    std::optional<Vec2> rewardHome;
     // As last shown; negative before the first.
     int currentGold = -1;
     double currentMoney = -1;

@@ -124,10 +124,16 @@ TEST_F(EndPanels, AHighwayRaceShowsEachTimeOnceItHasComeAndThePlayersAloneInTheM
     const Vec2 home = block("PlayerTime").As<RectTransform>()->AnchoredPosition();
     ASSERT_NE(home.x, 0);
 
-    // A car wrecked before the line has no time, and a race without rivals no rival's.
+    const auto reward = [&] { return block("Reward").As<RectTransform>()->AnchoredPosition(); };
+    const Vec2 rewardHome = reward();
+
+    // A car wrecked before the line has no time, and its reward takes the middle of the card.
     HighwayRace::OnRaceStart();
     for (const auto* name : {"PlayerTime", "RivalTime", "Gap", "Stopwatch"}) EXPECT_FALSE(shown(name)) << name;
+    EXPECT_EQ(reward(), Vec2(rewardHome.x, 0));
+    // A race without rivals has no rival's time.
     EventManager::PublishRaceTime(41.5f, true);
+    EXPECT_EQ(reward(), rewardHome);
     EXPECT_TRUE(shown("PlayerTime"));
     EXPECT_EQ(WinText("PlayerTime/Seconds"), "41.500 s");
     EXPECT_EQ(block("PlayerTime").As<RectTransform>()->AnchoredPosition(), Vec2(0, home.y));
