@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/highway/RaceEventManager.h"
@@ -14,6 +15,7 @@
 #include "game/highway/hud/HighwayWinLink.h"
 #include "game/highway/hud/RaceTutorialController.h"
 #include "game/highway/hud/WinMoneyOverviewPanel.h"
+#include "game/highway/input/InputController.h"
 #include "game/highway/input/NosController.h"
 #include "game/race/opponent/RaceDifficultyController.h"
 #include "game/screens/results/WinScreen.h"
@@ -129,6 +131,43 @@ TEST_F(RaceTutorial, TheDoubleTapLessonGivesANitroChargeAndEndsByAPressOnceSwipe
     Press();
     EXPECT_FALSE(Controller().pause);
     EXPECT_EQ(Prefs::GetInt(doubleTapTutorialKey), 1);
+}
+
+TEST_F(RaceTutorial, TheTwoTapsThatTheNitroLessonAsksForEndItAndFireTheNitro) {
+    Prefs::SetInt(swipeTutorialKey, 1);
+    Prefs::SetInt(overtakeTutorialKey, 1);
+    RaceInto(3);
+    StepSeconds(1.1);
+    // The first press ends the lesson while the race's frame has passed it by; it still counts as the first tap.
+    Press();
+    ASSERT_FALSE(Controller().pause);
+    EXPECT_FALSE(Controller().playerCar->nosActive);
+    Press();
+    Step();
+    EXPECT_TRUE(Controller().playerCar->nosActive);
+}
+
+TEST_F(RaceTutorial, ThePressThatEndsTheSwipeLessonStartsADragThatSteersAndIsReadOnce) {
+    Screen::SetSize({1000, 2400});
+    RaceInto(1);
+    StepSeconds(1.1);
+    Input::Press({500, 600});
+    Step();
+    ASSERT_FALSE(Controller().pause);
+    Input::MoveTo({500 + 1000 * 0.3f / 2, 600});
+    StepSeconds(1.2);
+    EXPECT_NEAR(Controller().playerCar->transform->Position().x, 2.4f, 0.05f);
+    Input::Release();
+    StepSeconds(0.5);
+
+    // Read a second time within its frame, as it is when the lesson ends it, a press is still one tap.
+    Input::Press({500, 600});
+    Step();
+    auto& input = *Controller().playerCar->inputController;
+    input.GetInput();
+    EXPECT_FALSE(input.nos);
+    Input::Release();
+    Step();
 }
 
 TEST_F(RaceTutorial, AVolumeGivesItsLessonOnceAndOnlyToThePlayersCar) {

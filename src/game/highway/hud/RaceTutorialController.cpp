@@ -8,6 +8,7 @@
 #include "game/highway/camera/CameraController.h"
 #include "game/highway/car/Car.h"
 #include "game/highway/flow/RaceController.h"
+#include "game/highway/input/InputController.h"
 
 namespace tarnline::highway {
 namespace {
@@ -93,6 +94,9 @@ void RaceTutorialController::ResumeAllGame() {
     if (CameraController::instance) CameraController::instance->InitializeFollowCamera();
     if (const auto car = PlayerCar()) {
         car->ReseInputs();
+        // The race passed this frame by while it was paused, so the press that ends a lesson is read here: a drag
+        // goes on from it, and it is the first tap of a double tap.
+        if (car->inputController) car->inputController->GetInput();
         car->StartEngineSound();
     }
 }

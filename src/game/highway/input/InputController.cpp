@@ -102,7 +102,8 @@ PlayerInput PlayerInputController::GetInput() {
         return pInput;
     }
 
-    if (pointer.pressed) {
+    if (pointer.pressed && pressFrame != Time::Frame()) {
+        pressFrame = Time::Frame();
         if (doubleTap.Press(Time::Now(), doubleTapTime)) nos = true;
         firstPosition = pointer.position;
         nosFirstPosition = pointer.position;

@@ -100,6 +100,8 @@ private:
     Vec2 nosFirstPosition{0};
     /// Whether the press that is down started low enough to steer.
     bool dragging = false;
+    /// The frame whose press was last taken: read twice in one frame, a press would be a double tap on its own.
+    int64_t pressFrame = -1;
     PlayerInput pInput;
 };
 
