@@ -201,6 +201,20 @@ TEST_F(HighwayRace, ADestroyedPlayerFallsOnceAndTheRaceOpensTheFailScreen) {
     EXPECT_THAT(screens, ElementsAre(UIScreenType::FAIL));
 }
 
+TEST_F(HighwayRace, AWreckLandsOnTheGroundUnderTheRoadAndTumblesBack) {
+    Open(R"(
+- name: Ground
+  components: {BoxCollider: {size: [60, 2, 3000], center: [0, -1.05, 0]}}
+)");
+    Race();
+    const float z = Position().z;
+    Player().TakeDamage(100);
+    StepSeconds(1.4);
+    // Its hull only sensed other cars while it drove; as a wreck it lies on the ground, thrown back.
+    EXPECT_GT(Position().y, -0.3f);
+    EXPECT_LT(Position().z, z - 1);
+}
+
 TEST_F(HighwayRace, ADragOfTheSensitivityCrossesHalfTheRoadAndAPressTooHighStartsNone) {
     Screen::SetSize({1000, 2400});
     Open();

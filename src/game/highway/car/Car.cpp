@@ -248,6 +248,8 @@ Routine Car::ThrowWreck() {
     co_await EndOfFrame();
     // The wreck's last moves would hold it against the throw.
     tween::Kill(transform);
+    // The hull only sensed the other cars; a wreck lands and tumbles on it.
+    if (mainCollider) mainCollider->SetTrigger(false);
     if (_rigidbody) {
         _rigidbody->useGravity = true;
         _rigidbody->isKinematic = false;
