@@ -7,6 +7,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/highway/RaceEventManager.h"
 #include "game/highway/TutorialKeys.h"
@@ -37,7 +38,13 @@ protected:
     InGameDataController:
     RaceController: {trafficLines: [./Lane]}
     RaceCarFactory: {spots: [//Tutorial, //Tutorial, //Tutorial], tutorialSpot: //Tutorial}
-    RaceTutorialController: {tutorialStepSwipe: //Swipe, tutorialStepOvertake: //Overtake, tutorialStepDoubleTap: //Tap}
+    RaceTutorialController:
+      tutorialStepSwipe: //Swipe
+      tutorialStepOvertake: //Overtake
+      tutorialStepDoubleTap: //Tap
+      levelMissionRect: //Banner
+      bannerHiddenY: 150
+      bannerShownY: -300
   children: [{name: Lane}]
 - name: Tutorial
   components: {CarSpot: {playerStart: ./S, playerEnd: ./E}}
@@ -49,12 +56,16 @@ protected:
 - {name: Swipe, active: false}
 - {name: Overtake, active: false}
 - {name: Tap, active: false}
+- name: Screen
+  rect: {}
+  components: {Canvas: }
+  children: [{name: Banner, active: false, rect: {anchor: top, size: [400, 100]}}]
 )");
         Step();
         RaceEventManager::StartRacingScene(Resources::LoadPrefab("test/model"));
         StepSeconds(3);
         RaceEventManager::StartGame();
-        StepUntil([] { return RaceController::instance->pause; }, 5);
+        StepUntil([] { return Named("Volume")->GetComponent<TutorialStep>()->triggered; }, 5);
     }
 
     void Press() {
@@ -168,6 +179,21 @@ TEST_F(RaceTutorial, ThePressThatEndsTheSwipeLessonStartsADragThatSteersAndIsRea
     EXPECT_FALSE(input.nos);
     Input::Release();
     Step();
+}
+
+TEST_F(RaceTutorial, TheClosingBannerComesInWithoutStoppingTheRaceRestsAndLeaves) {
+    RaceInto(4);
+    EXPECT_FALSE(Controller().pause);
+    auto& banner = *Named<RectTransform>("Banner");
+    ASSERT_TRUE(banner.gameObject->IsActiveSelf());
+    EXPECT_EQ(banner.AnchoredPosition().y, 150);
+    StepSeconds(1.8);
+    EXPECT_EQ(banner.AnchoredPosition().y, -300);
+    StepSeconds(3.9);
+    EXPECT_TRUE(banner.gameObject->IsActiveSelf());
+    StepSeconds(0.7);
+    EXPECT_EQ(banner.AnchoredPosition().y, 150);
+    EXPECT_FALSE(banner.gameObject->IsActiveSelf());
 }
 
 TEST_F(RaceTutorial, AVolumeGivesItsLessonOnceAndOnlyToThePlayersCar) {

@@ -18,9 +18,6 @@ constexpr float lockDelay = 1;
 /// The overtake and double-tap lessons end by themselves this long after their lock.
 constexpr float lessonSeconds = 5;
 
-constexpr Vec2 bannerHidden{0, -200};
-constexpr float bannerShownY = 513;
-
 bool Done(std::string_view key) {
     return Prefs::GetInt(key) != 0;
 }
@@ -38,6 +35,7 @@ CONTENT_TYPE(TutorialStep);
 void RaceTutorialController::Describe(Fields& fields) {
     fields("tutorialStepSwipe", tutorialStepSwipe)("tutorialStepOvertake", tutorialStepOvertake);
     fields("tutorialStepDoubleTap", tutorialStepDoubleTap)("levelMissionRect", levelMissionRect);
+    fields("bannerHiddenY", bannerHiddenY)("bannerShownY", bannerShownY);
 }
 
 void RaceTutorialController::Awake() {
@@ -160,13 +158,13 @@ void RaceTutorialController::DoubleTapTutorialEnd() {
 void RaceTutorialController::TutorEndAnimations() {
     if (!tutorialStepSwipe || !levelMissionRect) return;
     tween::Kill(levelMissionRect);
-    levelMissionRect->SetAnchoredPosition(bannerHidden);
+    levelMissionRect->SetAnchoredPosition({0, bannerHiddenY});
     levelMissionRect->gameObject->SetActive(true);
     tween::AnchorPos(levelMissionRect, {0, bannerShownY}, 1)
         .SetEase(Ease::OutSine)
         .SetDelay(0.75f)
         .OnComplete(this, [this] {
-            tween::AnchorPos(levelMissionRect, bannerHidden, 0.5f)
+            tween::AnchorPos(levelMissionRect, {0, bannerHiddenY}, 0.5f)
                 .SetEase(Ease::InSine)
                 .SetDelay(4)
                 .OnComplete(this, &RaceTutorialController::HideBanner);

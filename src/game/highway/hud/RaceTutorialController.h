@@ -40,6 +40,9 @@ public:
     Handle<GameObject> tutorialStepOvertake;
     Handle<GameObject> tutorialStepDoubleTap;
     Handle<RectTransform> levelMissionRect;
+    /// The banner's anchored heights: out of sight, where it waits, and in view, where it rests.
+    float bannerHiddenY = -200;
+    float bannerShownY = 513;
 
     // A press now ends that lesson.
     bool lockSystem = false;
