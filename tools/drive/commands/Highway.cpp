@@ -105,16 +105,16 @@ struct Steering {
 };
 
 /// The other cars on the road: the traffic, and the rivals where a race has them.
-std::vector<Handle<Car>> Traffic() {
+std::vector<Handle<Car>> OtherCars() {
     std::vector<Handle<Car>> cars = FindObjectsOfType<Car>();
     std::erase_if(cars, [](const Handle<Car>& car) { return car->IsPlayer() || car->IsDeath(); });
     return cars;
 }
 
-/// The nearest traffic car whose nose is still ahead of `fromZ`.
-std::optional<Vec3> NextTrafficCar(float fromZ) {
+/// The nearest other car whose nose is still ahead of `fromZ`.
+std::optional<Vec3> NextCar(float fromZ) {
     std::optional<Vec3> next;
-    for (const auto& car : Traffic()) {
+    for (const auto& car : OtherCars()) {
         const Vec3 at = car->transform->Position();
         if (at.z <= fromZ || at.z > fromZ + lookAhead) continue;
         if (!next || at.z < next->z) next = at;
@@ -122,12 +122,12 @@ std::optional<Vec3> NextTrafficCar(float fromZ) {
     return next;
 }
 
-/// Whether the car can move across from `fromX` to `toX` and drive on there to `toZ`: no car near it stands in the
-/// way across, and none ahead sits on the new line.
+/// Whether the car at `self` can move across to `toX` and drive on there to `toZ`: no car near it stands in the way
+/// across, and none ahead sits on the new line.
 bool WayIsClear(Vec3 self, float toX, float toZ) {
     const float low = std::min(self.x, toX) - touchingGap;
     const float high = std::max(self.x, toX) + touchingGap;
-    return std::ranges::none_of(Traffic(), [&](const auto& car) {
+    return std::ranges::none_of(OtherCars(), [&](const auto& car) {
         const Vec3 at = car->transform->Position();
         const bool near = at.z > self.z - carLength - 1 && at.z - carLength < self.z + nearReach;
         if (near) return at.x > low && at.x < high;
@@ -139,13 +139,13 @@ float AimX(const Steering& steering, Vec3 self) {
     switch (steering.aim) {
         case Aim::At: return steering.x;
         case Aim::IntoTraffic: {
-            const auto car = NextTrafficCar(self.z);
+            const auto car = NextCar(self.z);
             if (!car) return self.x;
             return car->x + (self.x < car->x ? -rammingOffset : rammingOffset);
         }
         case Aim::PastTraffic: {
             // Keep beside a car until its nose has left the side ray, which looks out from just ahead of ours.
-            const auto car = NextTrafficCar(self.z + 0.3f);
+            const auto car = NextCar(self.z + 0.3f);
             if (!car) return self.x;
             const float left = car->x - passingGap;
             const float right = car->x + passingGap;
@@ -230,20 +230,11 @@ std::optional<Aim> ParseAim(const std::string& word) {
     return std::nullopt;
 }
 
-/// Steers by a finger held on the screen: `at X` to a place across the road, `into-traffic` at the next traffic car,
-/// `past-traffic` close beside each, `to-tube` over the next nitro tube. For a time, or until a condition holds.
+/// Steers by a finger held on the screen until a condition holds: `at X` to a place across the road, `into-traffic`
+/// at the next car, `past-traffic` close beside each, `to-tube` over the next nitro tube.
 const Command highwaySteer("highway-steer", [](Words& words) -> Action {
     Steering steering{words.As("into-traffic, past-traffic, to-tube or at X", ParseAim)};
     if (steering.aim == Aim::At) steering.x = static_cast<float>(words.Number("an x across the road"));
-    if (words.Take("for")) {
-        return [steering, seconds = words.Duration()](Driver& driver) {
-            driver.Start();
-            SteeringFinger finger(driver);
-            const double end = driver.SecondsPlayed() + seconds;
-            while (driver.SecondsPlayed() < end) finger.Frame(AimX(steering, PlayerCar().transform->Position()));
-            finger.Lift();
-        };
-    }
     words.Require("until");
     const Condition condition(words);
     const double limit = words.Take("within") ? words.Duration() : usualLimitSeconds;
