@@ -11,6 +11,7 @@
 #include "game/core/util/GameUtil.h"
 #include "game/highway/RaceEventManager.h"
 #include "game/highway/car/Car.h"
+#include "game/highway/contact/StaticObstacle.h"
 #include "game/highway/flow/InGameDataController.h"
 #include "game/highway/flow/RaceController.h"
 #include "game/highway/hud/ComboGameUI.h"
@@ -90,6 +91,9 @@ constexpr float touchingGap = 2.3f;
 constexpr float rammingOffset = 1;
 
 constexpr float carLength = 4.4f;
+/// A concrete block across a lane, with the car's half-width: closer than this across the road, the car hits it.
+constexpr float obstacleGap = 2.7f;
+constexpr float obstacleLength = 2.4f;
 /// Traffic further ahead than this is not yet worth steering for.
 constexpr float lookAhead = 150;
 /// A side to pass on must be free of other cars this far past the one passed.
@@ -111,54 +115,61 @@ std::vector<Handle<Car>> OtherCars() {
     return cars;
 }
 
-/// The nearest other car whose nose is still ahead of `fromZ`.
-std::optional<Vec3> NextCar(float fromZ) {
-    std::optional<Vec3> next;
+/// The other cars whose noses are ahead of `fromZ`, nearest first.
+std::vector<Vec3> CarsAhead(float fromZ) {
+    std::vector<Vec3> ahead;
     for (const auto& car : OtherCars()) {
         const Vec3 at = car->transform->Position();
-        if (at.z <= fromZ || at.z > fromZ + lookAhead) continue;
-        if (!next || at.z < next->z) next = at;
+        if (at.z > fromZ && at.z <= fromZ + lookAhead) ahead.push_back(at);
     }
-    return next;
+    std::ranges::sort(ahead, {}, &Vec3::z);
+    return ahead;
 }
 
 /// Whether the car at `self` can move across to `toX` and drive on there to `toZ`: no car near it stands in the way
 /// across, and none ahead sits on the new line.
 bool WayIsClear(Vec3 self, float toX, float toZ) {
-    const float low = std::min(self.x, toX) - touchingGap;
-    const float high = std::max(self.x, toX) + touchingGap;
-    return std::ranges::none_of(OtherCars(), [&](const auto& car) {
-        const Vec3 at = car->transform->Position();
-        const bool near = at.z > self.z - carLength - 1 && at.z - carLength < self.z + nearReach;
-        if (near) return at.x > low && at.x < high;
-        return at.z > self.z && at.z - carLength < toZ && std::abs(at.x - toX) < touchingGap;
+    const float low = std::min(self.x, toX);
+    const float high = std::max(self.x, toX);
+    // Something `length` long whose far end is at `front`, `gap` wide together with the car, is in the way.
+    const auto inTheWay = [&](Vec3 at, float front, float length, float gap) {
+        const bool near = front > self.z - carLength - 1 && front - length < self.z + nearReach;
+        if (near) return at.x > low - gap && at.x < high + gap;
+        return front > self.z && front - length < toZ && std::abs(at.x - toX) < gap;
+    };
+    const bool car = std::ranges::any_of(OtherCars(), [&](const auto& other) {
+        const Vec3 at = other->transform->Position();
+        return inTheWay(at, at.z, carLength, touchingGap);
     });
+    const bool obstacle = std::ranges::any_of(FindObjectsOfType<highway::StaticObstacle>(), [&](const auto& block) {
+        const Vec3 at = block->transform->Position();
+        return inTheWay(at, at.z + obstacleLength / 2, obstacleLength, obstacleGap);
+    });
+    return !car && !obstacle;
 }
 
 float AimX(const Steering& steering, Vec3 self) {
     switch (steering.aim) {
         case Aim::At: return steering.x;
         case Aim::IntoTraffic: {
-            const auto car = NextCar(self.z);
-            if (!car) return self.x;
-            return car->x + (self.x < car->x ? -rammingOffset : rammingOffset);
+            const std::vector<Vec3> ahead = CarsAhead(self.z);
+            if (ahead.empty()) return self.x;
+            const Vec3 car = ahead.front();
+            return car.x + (self.x < car.x ? -rammingOffset : rammingOffset);
         }
         case Aim::PastTraffic: {
-            // Keep beside a car until its nose has left the side ray, which looks out from just ahead of ours.
-            const auto car = NextCar(self.z + 0.3f);
-            if (!car) return self.x;
-            const float left = car->x - passingGap;
-            const float right = car->x + passingGap;
+            // Keep beside a car until its nose has left the side ray, which looks out from just ahead of ours. A car
+            // that cannot be passed on either side, as in a pair abreast, is passed by the one beside it.
             const auto input = PlayerCar().inputController;
-            const bool leftFits = !input || left >= input->xMoveMin;
-            const bool rightFits = !input || right <= input->xMoveMax;
-            const float nearer = std::abs(left - self.x) <= std::abs(right - self.x) ? left : right;
-            const float farther = nearer == left ? right : left;
-            const bool nearerFits = nearer == left ? leftFits : rightFits;
-            const bool fartherFits = nearer == left ? rightFits : leftFits;
-            // With no clear way to either side, as when a car is still beside ours, the car holds its line.
-            if (nearerFits && WayIsClear(self, nearer, car->z + clearAhead)) return nearer;
-            if (fartherFits && WayIsClear(self, farther, car->z + clearAhead)) return farther;
+            for (const Vec3& car : CarsAhead(self.z + 0.3f)) {
+                float sides[] = {car.x - passingGap, car.x + passingGap};
+                if (std::abs(sides[1] - self.x) < std::abs(sides[0] - self.x)) std::swap(sides[0], sides[1]);
+                for (const float side : sides) {
+                    const bool fits = !input || (side >= input->xMoveMin && side <= input->xMoveMax);
+                    if (fits && WayIsClear(self, side, car.z + clearAhead)) return side;
+                }
+            }
+            // With no clear way, as when a car is still beside ours, the car holds its line.
             return self.x;
         }
         case Aim::Tube: {
