@@ -14,6 +14,7 @@
 #include "game/garage/drift/PlayerSettings.h"
 #include "game/presentation/effects/ParticleController.h"
 #include "game/presentation/effects/SkidMark.h"
+#include "game/presentation/sound/EngineSound.h"
 #include "game/screens/guide/JessicaTutorialManager.h"
 #include "game/services/config/GeneralSettings.h"
 
@@ -65,6 +66,7 @@ void CarController::Describe(Fields& fields) {
 
 void CarController::Awake() {
     Instance = this;
+    engineSound = GetComponent<EngineSound>();
     std::ranges::transform(Wheels(), wheelInitialRots.begin(), [](auto wheel) { return wheel->LocalEulerAngles(); });
 }
 

@@ -8,6 +8,7 @@
 
 namespace tarnline {
 
+class EngineSound;
 class PlayerSettings;
 class SkidMark;
 struct InputEventArgs;
@@ -30,6 +31,10 @@ public:
 
     /// The coins of one payout.
     double CalculateIncome(float multiplier) const;
+
+    /// The layered engine model on the car's own object, taken as the car wakes. What the player hears is the car's
+    /// `EngineVoice`; nothing here feeds this one.
+    Handle<EngineSound> engineSound;
 
 private:
     static constexpr size_t wheelCount = 4;

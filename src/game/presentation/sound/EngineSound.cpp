@@ -61,13 +61,21 @@ void EngineSound::Describe(Fields& fields) {
     fields("exhaustFires", exhaustFires)("audioMixer", audioMixer)("engineSoundPosition", engineSoundPosition);
     fields("maxEngineRPM", maxEngineRPM)("useRevLimiter", useRevLimiter)("soundOn", soundOn);
     fields("minEngineSoundPitch", minEngineSoundPitch)("maxEngineSoundPitch", maxEngineSoundPitch);
-    fields("maxEngineSoundVolume", maxEngineSoundVolume)("idleEngineSoundVolume", idleEngineSoundVolume);
+    fields("maxEngineSoundVolume", maxEngineSoundVolume)("minEngineSoundVolume", minEngineSoundVolume);
+    fields("idleEngineSoundVolume", idleEngineSoundVolume);
 }
 
 void EngineSound::Awake() {
-    if (audioType != AudioType::Off) BuildLayer(high, "High", layerReach);
-    if (audioType == AudioType::ThreeSource) BuildLayer(medium, "Medium", layerReach);
-    if (audioType == AudioType::TwoSource || audioType == AudioType::ThreeSource) BuildLayer(low, "Low", lowReach);
+    const bool withHigh = audioType != AudioType::Off;
+    const bool withMedium = audioType == AudioType::ThreeSource;
+    const bool withLow = audioType == AudioType::TwoSource || audioType == AudioType::ThreeSource;
+    // Every layer first, and then their off layers.
+    if (withHigh) BuildLayer(high, "High", layerReach);
+    if (withMedium) BuildLayer(medium, "Medium", layerReach);
+    if (withLow) BuildLayer(low, "Low", lowReach);
+    if (withHigh) BuildOffLayer(high, "High", layerReach);
+    if (withMedium) BuildOffLayer(medium, "Medium", layerReach);
+    if (withLow) BuildOffLayer(low, "Low", lowReach);
 
     engineSoundIdle = NewSource("Engine Sound Idle", engineClipIdle, idleReach, 1, true);
     turboSound = NewSource("Turbo", turboClip, idleReach, 1, false);
@@ -95,6 +103,9 @@ Handle<AudioSource> EngineSound::NewSource(std::string name, Handle<AudioClip> c
 
 void EngineSound::BuildLayer(EngineLayer& layer, std::string_view name, float reach) {
     layer.sound = NewSource(fmt::format("Engine Sound {}", name), layer.clip, reach, 0, true);
+}
+
+void EngineSound::BuildOffLayer(EngineLayer& layer, std::string_view name, float reach) {
     const auto offClip = autoCreateEngineOffSounds ? layer.clip : layer.offClip;
     layer.offSound = NewSource(fmt::format("Engine Sound {} Off", name), offClip, reach, 0, true);
     if (autoCreateEngineOffSounds) NewLowPassFilter(layer.offSound, offLayerCutoff);
@@ -122,6 +133,7 @@ void EngineSound::PlayEngineSound() {
 
 void EngineSound::PlaySound(float speed) {
     if (!soundOn || !IsScene(Scenes::DRIFT)) return;
+    currentSpeed = speed;
     const float target = GameUtil::Normalize(speed, minSpeed, maxSpeed, 0, maxEngineRPM);
     const float pickUp = GameUtil::Normalize(maxSpeed, slowestCar, fastestCar, slowestPickUp, fastestPickUp);
     engineRPM = Lerp(engineRPM, target, pickUp * Time::Delta());
@@ -139,6 +151,7 @@ void EngineSound::PlaySoundWithRPM(float rpm) {
 void EngineSound::Setup(float lowestSpeed, float highestSpeed) {
     minSpeed = lowestSpeed;
     maxSpeed = highestSpeed;
+    currentSpeed = minSpeed;
     maxEngineRPM = raceTopRpm;
     engineRPM = 0;
 }
@@ -149,7 +162,7 @@ void EngineSound::RevLimiter() {
 
     engineRPM *= limiterCut;
     if (useTurboBlow && !std::exchange(firstTime, true)) turboSound->Play();
-    if (Chance(2, 5) && !exhaustFires.empty()) {
+    if (useExhaustFire && Chance(2, 5) && !exhaustFires.empty()) {
         const int pop = Random::Range(0, static_cast<int>(exhaustFires.size()));
         exhaustFireSound->clip = exhaustFires[static_cast<size_t>(pop)];
         exhaustFireSound->Play();

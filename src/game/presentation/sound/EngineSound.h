@@ -51,6 +51,7 @@ private:
 
     Handle<AudioSource> NewSource(std::string name, Handle<AudioClip> clip, float reach, float volume, bool running);
     void BuildLayer(EngineLayer& layer, std::string_view name, float reach);
+    void BuildOffLayer(EngineLayer& layer, std::string_view name, float reach);
     void PlayEngineSound();
     void RevLimiter();
     void OnSceneLoaded(Scenes scene);
@@ -71,14 +72,20 @@ private:
     float minEngineSoundPitch = 0.75f;
     float maxEngineSoundPitch = 1.75f;
     float maxEngineSoundVolume = 0.85f;
+    /// A floor for the layers that the model never applies.
+    float minEngineSoundVolume = 0.05f;
     float idleEngineSoundVolume = 0.85f;
     bool useRevLimiter = true;
     bool soundOn = true;
 
     /// Until the first scene, a layer that was stopped is not started again.
     bool onlyIdle = true;
+    /// The limiter's pops.
+    bool useExhaustFire = true;
     float minSpeed = 45;
     float maxSpeed = 90;
+    /// The garage feed's last speed.
+    float currentSpeed = 0;
     /// The turbo has blown since the revs were last low.
     bool firstTime = false;
 

@@ -1,3 +1,4 @@
+#include "game/garage/drift/CarController.h"
 #include "game/presentation/sound/EngineSound.h"
 #include "game/presentation/sound/EngineVoice.h"
 #include "support/GarageTest.h"
@@ -25,21 +26,29 @@ TEST_F(EngineSoundTest, AFedModelClimbsAndHitsItsLimiterUntilItIsSilenced) {
     Boot();
     const auto model = Car()->GetComponent<EngineSound>();
     const auto high = Source("All Audio Sources/Engine Sound High AudioSource");
+    const auto pops = Source("All Audio Sources/ExhaustFire AudioSource");
     EXPECT_FALSE(high->IsPlaying());
+    // The garage car wakes with this model as its engine.
+    EXPECT_EQ(Car()->GetComponent<CarController>()->engineSound, model);
 
     model->Setup(45, 150);
     int cuts = 0;
+    int popped = 0;
     float topPitch = 0;
     for (int frame = 0; frame < 300; ++frame) {
         const float before = model->engineRPM;
         driver.Step();
+        const bool popping = pops->IsPlaying();
         model->PlaySound(150);
         cuts += model->engineRPM < 0.7f * before;
+        popped += !popping && pops->IsPlaying();
         topPitch = std::max(topPitch, high->pitch);
     }
     EXPECT_TRUE(high->IsPlaying());
     EXPECT_NEAR(topPitch, 1.75, 0.03);
     EXPECT_THAT(cuts, testing::AllOf(testing::Gt(5), testing::Lt(30)));
+    // Two cuts in five pop the exhaust.
+    EXPECT_THAT(popped, testing::AllOf(testing::Gt(0), testing::Le(cuts)));
 
     model->SoundOn(false);
     model->PlaySound(150);
@@ -66,6 +75,15 @@ components:
     engineClipHigh: engine/high
     exhaustFires: [car/pop-1])");
     const auto model = Instantiate(Resources::LoadPrefab("three-layers"))->GetComponent<EngineSound>();
+    std::vector<std::string> made;
+    for (const Transform* source : model->transform->Find("All Audio Sources")->Children()) {
+        made.push_back(source->Name());
+    }
+    EXPECT_THAT(made,
+                testing::ElementsAre("Engine Sound High AudioSource", "Engine Sound Medium AudioSource",
+                                     "Engine Sound Low AudioSource", "Engine Sound High Off AudioSource",
+                                     "Engine Sound Medium Off AudioSource", "Engine Sound Low Off AudioSource",
+                                     "Engine Sound Idle AudioSource", "Turbo AudioSource", "ExhaustFire AudioSource"));
     const auto Heard = [](const char* name, float volume) {
         return testing::Pair(name, testing::FloatNear(volume, 1e-4));
     };
