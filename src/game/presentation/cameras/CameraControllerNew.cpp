@@ -7,6 +7,7 @@
 #include "game/core/text/NumberText.h"
 #include "game/core/util/ExtensionMethods.h"
 #include "game/core/util/GameUtil.h"
+#include "game/presentation/cameras/CarAim.h"
 #include "game/race/car/PlayerCarMovement.h"
 #include "game/race/flow/DragCompletedCollider.h"
 #include "game/screens/dragtutorial/DragNewTutorialManager.h"
@@ -33,8 +34,6 @@ constexpr float bobSeconds = 0.1f;
 constexpr float settleSeconds = 0.5f;
 
 constexpr float slowMotionScale = 0.3f;
-constexpr float aimShift = 3.5f;
-constexpr float aimStep = 0.3f * Time::fixedDelta;
 
 }  // namespace
 
@@ -149,13 +148,7 @@ void CameraControllerNew::EventManagerOnOnCameraFinish() {
 
 void CameraControllerNew::Rotater(Handle<Transform> player, Handle<Transform> aiCar) {
     if (camCollTrigger) return;
-    const Vec3 lead = player->Position() - aiCar->Position();
-    const float closeness = InverseLerp(maxDistance, 0, std::abs(lead.x));
-    const Vec3 aim = player->Position() - Normalized(lead) * (aimShift * closeness);
-
-    const Vec3 before = camGO->LocalEulerAngles();
-    camGO->LookAt(aim);
-    if (!isRaceStarted) camGO->SetLocalEulerAngles(engine::MoveTowards(before, camGO->LocalEulerAngles(), aimStep));
+    AimBetweenCars(*camGO, player->Position(), aiCar->Position(), maxDistance, !isRaceStarted);
 }
 
 float CameraControllerNew::CalculateSpeedRatio() {

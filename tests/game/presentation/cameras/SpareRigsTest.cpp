@@ -196,5 +196,35 @@ TEST_F(SpareRigsTest, TheBaseRigAimsBesideTheCarWhileTheRivalIsCloseTurnsSlowlyB
     EXPECT_NEAR(yaw(), 0.3f * Time::fixedDelta, 1e-4);
 }
 
+TEST_F(SpareRigsTest, BeforeTheLaunchTheBaseRigTurnsItsWholeAimByOneStepTheShortWayRound) {
+    OpenScene(R"(
+- {name: Player, position: [0, 0, 20]}
+- {name: Rival, position: [5, 5, 20]}
+- {name: Rig, components: {BareRig: {mainCam: ./Eye, maxDistance: 10}}, children: [{name: Eye}]})");
+    const auto rig = Named<BareRig>("Rig");
+    const auto eye = Named("Eye")->transform;
+    const auto player = Named("Player")->transform;
+    const auto rival = Named("Rival")->transform;
+    const auto turnFromRest = [&] {
+        const Vec3 angles = eye->LocalEulerAngles();
+        return Vec3(engine::DeltaAngle(0, angles.x), engine::DeltaAngle(0, angles.y), engine::DeltaAngle(0, angles.z));
+    };
+
+    // The rival runs beside and above the player, so the aim lifts and swings at once: up is below 0 degrees about x.
+    rig->isRaceStarted = true;
+    rig->Rotater(player, rival);
+    const Vec3 full = turnFromRest();
+    ASSERT_LT(full.x, -1);
+    ASSERT_GT(full.y, 1);
+
+    // Before the launch one call turns it along the same line, by one step over both angles together.
+    eye->SetLocalEulerAngles(Vec3(0));
+    rig->isRaceStarted = false;
+    rig->Rotater(player, rival);
+    const Vec3 step = turnFromRest();
+    EXPECT_NEAR(glm::length(step), 0.3f * Time::fixedDelta, 1e-5);
+    EXPECT_NEAR(glm::dot(glm::normalize(step), glm::normalize(full)), 1, 1e-4);
+}
+
 }  // namespace
 }  // namespace tarnline
