@@ -18,8 +18,9 @@ void Gear::Describe(Fields& fields) {
 }
 
 void Gear::Awake() {
-    stick = GetComponentInParent<GearParent>()->GetComponentInChildren<GearStick>();
-    button = GetComponent<Button>();
+    _gearParent = GetComponentInParent<GearParent>();
+    if (_gearParent) stick = _gearParent->GetComponentInChildren<GearStick>();
+    _button = GetComponent<Button>();
 }
 
 void Gear::OnEnable() {
@@ -28,13 +29,13 @@ void Gear::OnEnable() {
 }
 
 void Gear::OnClick() {
-    if (!currentPlayer || stick->isWorking || !currentPlayer->GetShiftUpAvailable() || !dragStarted) return;
+    if (!currentPlayer || !stick || stick->isWorking || !currentPlayer->GetShiftUpAvailable() || !dragStarted) return;
     EventManager::instance->GearClick(this);
     EventManager::instance->TutorialCompleted();
 }
 
 void Gear::ButtonHandler(bool status) {
-    if (!status || DragNewTutorialManager::GetTutorialStatus()) button->interactable = status;
+    if (!status || DragNewTutorialManager::GetTutorialStatus()) _button->interactable = status;
 }
 
 }  // namespace tarnline

@@ -4,6 +4,7 @@
 
 namespace tarnline {
 
+class GearParent;
 class GearStick;
 class PlayerCarMovement;
 
@@ -13,7 +14,8 @@ public:
     Gear() : PathDefinerBase(PathType::Gear) {}
     void Describe(Fields& fields) override;
 
-    /// Counts only during a race, while the stick rests and the car allows a shift.
+    /// Counts only during a race, while the stick rests and the car allows a shift. A button outside a panel with a
+    /// stick has nothing to move, and ignores it.
     void OnClick();
     /// Until the drag tutorial is done, it can only disable.
     void ButtonHandler(bool status);
@@ -25,8 +27,9 @@ private:
     void Awake() override;
     void OnEnable() override;
 
+    Handle<GearParent> _gearParent;
     Handle<GearStick> stick;
-    Handle<Button> button;
+    Handle<Button> _button;
     Handle<PlayerCarMovement> currentPlayer;
     bool dragStarted = false;
 };

@@ -13,6 +13,7 @@ void GearParent::Describe(Fields& fields) {
 
 void GearParent::GearStarted() {
     for (const auto& gear : gears) gear->ButtonHandler(false);
+    gearID = 0;
 }
 
 void GearParent::ActivateAll() {

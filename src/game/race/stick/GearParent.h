@@ -12,12 +12,16 @@ class GearParent : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// Disables every button.
+    /// Disables every button, and starts again from no gear.
     void GearStarted();
     void ActivateAll();
     /// Hands the scene's player car to every button.
     void GearHandler();
     void SceneChangedAdapter(Scenes cur);
+
+    int gearID = 0;
+    /// Kept with the panel's data; nothing reads it.
+    bool _new = false;
 
 private:
     std::vector<Handle<Gear>> gears;

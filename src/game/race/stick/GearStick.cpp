@@ -48,8 +48,10 @@ void GearStick::Move(Handle<Gear> target) {
 
     isWorking = true;
     targetGear = target;
+    path = way->path;
     pathVec.clear();
-    for (const auto& point : way->path) pathVec.push_back(point->transform->LocalPosition());
+    for (const auto& point : path) pathVec.push_back(point->transform->LocalPosition());
+    pathVecs = pathVec;
     CalculateNextMove(0);
 }
 

@@ -5,6 +5,7 @@
 namespace tarnline {
 
 class Gear;
+class PathDefinerBase;
 
 /// The knob, which travels through the gate from the engaged gear to the pressed one.
 class GearStick : public Component {
@@ -22,6 +23,9 @@ public:
 
     Handle<Gear> currentGear;
     bool isWorking = false;
+    /// Kept with the knob's data; nothing uses them.
+    Handle<PathDefinerBase> gearN;
+    RoutineHandle routine;
 
 private:
     void Awake() override;
@@ -37,7 +41,10 @@ private:
     std::vector<float> gearThresholds;
 
     Handle<Gear> targetGear;
+    /// The waypoints of the move under way, and their local positions; `pathVecs` is the same list as `pathVec`.
+    std::vector<Handle<PathDefinerBase>> path;
     std::vector<Vec3> pathVec;
+    std::vector<Vec3> pathVecs;
 };
 
 }  // namespace tarnline

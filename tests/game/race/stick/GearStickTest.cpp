@@ -141,6 +141,27 @@ TEST_F(GateTest, TheGamesGateLeadsFromEveryGearToEveryOtherAlongItsLinks) {
     }
 }
 
+TEST_F(GateTest, AButtonWithNoKnobToMoveIgnoresItsPress) {
+    OpenScene(R"(
+- {name: Hub, components: {EventManager: {}}}
+- {name: Car, components: {PlayerCarMovement: {enabled: false, startGasCurve: [[0, 1]]}}}
+- {name: Loose, components: {Gear: {gearID: 2}}}
+- {name: Bare, components: {GearParent: {gears: [./Lone]}}, children: [{name: Lone, components: {Gear: {gearID: 2}}}]})");
+    int clicks = 0;
+    const auto spy = GameObject::Create("Spy");
+    EventManager::OnGearClick.Add(spy.Get(), [&](Handle<Gear>) { ++clicks; });
+    EventManager::DragStarted();
+    const auto car = Named<PlayerCarMovement>("Car");
+
+    // One outside any panel, one in a panel without a knob.
+    for (const char* name : {"Loose", "Lone"}) {
+        const auto gear = Point(name);
+        gear->SetPlayer(car);
+        EXPECT_NO_THROW(gear->OnClick()) << name;
+    }
+    EXPECT_EQ(clicks, 0);
+}
+
 class GearStickTest : public GameTest {
 protected:
     void SetUp() override {
@@ -159,7 +180,9 @@ protected:
 };
 
 TEST_F(GearStickTest, AButtonWorksOnlyInARaceAndOnceTheTutorialIsDone) {
+    panel->gearID = 3;
     panel->SceneChangedAdapter(Scenes::DRAG);
+    EXPECT_EQ(panel->gearID, 0);
     panel->ActivateAll();
     Play("expect disabled Gate/Second");
     Prefs::SetInt("Tutorial_New", 1);
