@@ -16,11 +16,6 @@ namespace {
 /// Nearer to the centre than this, the pointer's angle jumps about.
 constexpr float deadZonePixels = 20;
 constexpr float springBackSeconds = 1;
-constexpr float regrabSeconds = 0.5f;
-
-Routine RegrabLock() {
-    co_await Seconds(regrabSeconds);
-}
 
 }  // namespace
 
@@ -88,7 +83,7 @@ void SteerinWheelController::DragEvent(const PointerEvent& event) {
     }
     wheelAngle = std::clamp(wheelAngle, -maximumSteeringAngle, maximumSteeringAngle);
 
-    if (staminaEnd && !_delayRoutine.IsRunning()) {
+    if (staminaEnd && !delayActive) {
         steerTween.Kill();
         Grab();
     }
@@ -105,10 +100,19 @@ void SteerinWheelController::SteerAdapter(int phase) {
     if (phase != released) return;
     staminaEnd = true;
     wheelBeingHeld = false;
-    if (!_delayRoutine.IsRunning()) _delayRoutine = StartCoroutine(RegrabLock());
+    if (!delayActive) _delayRoutine = StartCoroutine(DelayRoutine());
 }
 
+Routine SteerinWheelController::DelayRoutine() {
+    delayActive = true;
+    engine::Wait delay = myDelay;
+    co_await delay;
+    delayActive = false;
+}
+
+// A scene without the league manager, or its league, keeps the picture that is there.
 void SteerinWheelController::UpdateLeagueSteer() {
+    if (!LeagueManager::instance || !LeagueManager::instance->currentLeague) return;
     const auto league = static_cast<size_t>(LeagueManager::instance->currentLeague->LeagueID);
     if (!f1Active && league < steerVisuals.size()) steerImage->sprite = steerVisuals[league];
 }

@@ -20,6 +20,8 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
+    /// A lock cut short by hiding the wheel would otherwise never end.
+    void OnDisable() override { delayActive = false; }
     void Start() override;
     void Update() override;
 
@@ -29,6 +31,7 @@ private:
     void DragEvent(const PointerEvent& event);
     void ReleaseEvent(const PointerEvent& event);
     void SteerAdapter(int phase);
+    Routine DelayRoutine();
     void UpdateLeagueSteer();
     void ChangeSteerToF1(bool active);
 
@@ -51,8 +54,10 @@ private:
     /// The wheel has let go, though the finger may still be on it.
     bool staminaEnd = false;
     Tween steerTween;
-    /// While it runs, a drag does not grab the wheel again.
+    /// The lock after a release: while it is active, a drag does not grab the wheel again.
     RoutineHandle _delayRoutine;
+    bool delayActive = false;
+    engine::Wait myDelay = Seconds(0.5);
 };
 
 }  // namespace tarnline

@@ -1,7 +1,9 @@
+#include "engine/assets/Files.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
 #include "game/garage/drift/SteerinWheelController.h"
+#include "support/EngineTest.h"
 #include "support/GarageTest.h"
 
 namespace tarnline {
@@ -61,7 +63,13 @@ TEST_F(SteeringWheelTest, KeepsItsPictureForTheFormulaCarAndForAnEventLeague) {
     const auto formulaPicture = image->sprite;
     EXPECT_NE(formulaPicture, leaguePicture);
 
+    // The league's settings are shared with every later test, so its id goes back as it was.
     int& leagueId = LeagueManager::instance->currentLeague->LeagueID;
+    struct Restore {
+        int& id;
+        const int was;
+        ~Restore() { id = was; }
+    } restore{leagueId, leagueId};
     leagueId = firstEventLeagueId;
     EventManager::F1Activated(false);
     EXPECT_EQ(image->sprite, formulaPicture);
@@ -71,6 +79,30 @@ TEST_F(SteeringWheelTest, KeepsItsPictureForTheFormulaCarAndForAnEventLeague) {
     leagueId = 9;
     EventManager::LoadLeague();
     EXPECT_NE(image->sprite, leaguePicture);
+}
+
+class LoneSteeringWheelTest : public engine::EngineTest {
+protected:
+    LoneSteeringWheelTest() : EngineTest(engine::Files::BesideProgram()) {}
+};
+
+TEST_F(LoneSteeringWheelTest, WithoutALeagueTheWheelKeepsThePictureItHas) {
+    OpenScene(R"(
+- {name: Hub, components: {EventManager: {}}}
+- {name: Interface, rect: {}, components: {Canvas: {}, CanvasScaler: {}}, children: [{name: Wheel, prefab: screens/steering-wheel}]})");
+    ASSERT_FALSE(LeagueManager::instance);
+    const auto wheel = Named("Wheel");
+    wheel->SetActive(true);
+    Step();
+    const auto image = wheel->GetComponent<Image>();
+    const auto street = image->sprite;
+
+    EXPECT_NO_THROW(EventManager::F1Activated(true));
+    const auto formula = image->sprite;
+    EXPECT_NE(formula, street);
+    EXPECT_NO_THROW(EventManager::F1Activated(false));
+    EXPECT_NO_THROW(EventManager::LoadLeague());
+    EXPECT_EQ(image->sprite, formula);
 }
 
 }  // namespace
