@@ -11,7 +11,12 @@ enum class DriftType { STANDARD, STEER };
 /// The panel around the upgrade buttons.
 class UpgradePanel : public Component {
 public:
+    /// Nothing sets it, so it stays empty.
+    static inline Handle<UpgradePanel> instance;
+
     void Describe(Fields& fields) override;
+    /// Does nothing.
+    void PanelHandler() {}
 
     bool GetSteerStatus() const { return _driftType == DriftType::STEER; }
     /// The upgrade that was bought last.

@@ -75,12 +75,15 @@ public:
     Handle<GameObject> currentCar;
     Handle<GameObject> currentDriftEnv;
     Handle<GameObject> currentDragEnv;
+    /// Read by nothing.
+    bool FirstTime = false;
     /// The rewarded formula car stands in for the league's.
     bool f1Active = false;
 
 private:
     void Awake() override;
     void OnEnable() override;
+    void OnDestroy() override { evolveTween.Kill(); }
     void Start() override { StartCoroutine(StartRoutine()); }
     Routine StartRoutine();
 

@@ -20,6 +20,9 @@ public:
     void UpgradeIncome(int value, double cost) { Store(UpgradeTypes::Income, value, cost); }
     void UpgradeStamina(int value, double cost) { Store(UpgradeTypes::Stamina, value, cost); }
 
+    /// Read by nothing.
+    bool autoLoad = true;
+
 private:
     void Awake() override;
     void Start() override;

@@ -44,8 +44,8 @@ void CoinManager::OnEnable() {
     Listen(PubSub::On<GameState>, &CoinManager::FetchGameState);
     Listen(EventManager::OnAddCoin, &CoinManager::AddCoin);
     Listen(EventManager::OnRemoveCoin, &CoinManager::RemoveCoin);
-    Listen(EventManager::OnGameRestart, [this] { CollectedCoin = 0; });
-    Listen(EventManager::OnNextLevel, [this] { CollectedCoin = 0; });
+    Listen(EventManager::OnGameRestart, &CoinManager::EventManager_OnGameRestart);
+    Listen(EventManager::OnNextLevel, &CoinManager::EventManager_OnNextLevel);
     Listen(EventManager::OnAddGold, &CoinManager::EventManager_OnAddGold);
     Listen(EventManager::OnAddTicket, &CoinManager::EventManager_OnAddTicket);
     Listen(EventManager::OnAddNos, &CoinManager::EventManager_OnAddNos);

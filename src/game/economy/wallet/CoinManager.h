@@ -44,6 +44,8 @@ private:
     void AddCoin(double value, bool anim);
     void RemoveCoin(double value);
     void EventManager_OnAddGold(int toAdd);
+    void EventManager_OnNextLevel() { CollectedCoin = 0; }
+    void EventManager_OnGameRestart() { CollectedCoin = 0; }
     void EventManager_OnAddTicket(int toAdd);
     void EventManager_OnAddNos(int toAdd);
 
