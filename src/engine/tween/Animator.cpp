@@ -63,9 +63,13 @@ void Animator::Play(std::string_view state, float normalizedTime) {
 }
 
 void Animator::CrossFade(std::string_view name, float normalizedDuration, std::optional<float> normalizedTime) {
+    CrossFadeSeconds(name, normalizedDuration * states[RequireState(name)].Seconds(), normalizedTime);
+}
+
+void Animator::CrossFadeSeconds(std::string_view name, float seconds, std::optional<float> normalizedTime) {
     const size_t state = RequireState(name);
     if (state == current && !normalizedTime) return;
-    Enter(state, normalizedDuration * states[state].Seconds(), normalizedTime.value_or(0));
+    Enter(state, seconds, normalizedTime.value_or(0));
 }
 
 void Animator::SetFloat(std::string_view name, float value) {

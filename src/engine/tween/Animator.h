@@ -18,6 +18,8 @@ public:
     void Play(std::string_view state, float normalizedTime = 0);
     /// Blends into the state over a fraction of its length. Unless a time is given, one that is playing just goes on.
     void CrossFade(std::string_view state, float normalizedDuration, std::optional<float> normalizedTime = {});
+    /// The same, over seconds whatever the target's length.
+    void CrossFadeSeconds(std::string_view state, float seconds, std::optional<float> normalizedTime = {});
 
     /// Stays set until a transition uses it.
     void SetTrigger(std::string_view name) { SetFloat(name, 1); }

@@ -87,6 +87,22 @@ TEST_F(AnimatorTest, ACrossFadeOrAConditionThatIsRepeatedDoesNotStartOver) {
     EXPECT_NEAR(arm->LocalPosition().x, 15, 1e-3);
 }
 
+TEST_F(AnimatorTest, ACrossFadeTakesAShareOfTheTargetsLengthOrPlainSeconds) {
+    animator->CrossFade("Hold", 0.25f);
+    EXPECT_EQ(animator->FadeSeconds(), 0.5f) << "a quarter of the two seconds of Hold";
+
+    animator->Play("Walk", 0.5f);
+    Step();
+    animator->CrossFadeSeconds("Hold", 0.25f);
+    EXPECT_EQ(animator->FadeSeconds(), 0.25f);
+    // From the walk's pose a frame on, to the hold's.
+    const float from = arm->LocalPosition().x;
+    StepSeconds(0.15);
+    EXPECT_NEAR(arm->LocalPosition().x, from + 0.6f * (25 - from), 0.01f);
+    StepSeconds(0.1);
+    EXPECT_EQ(arm->LocalPosition().x, 25);
+}
+
 TEST_F(AnimatorTest, ACopyMovesItsOwnChildrenAndAnEventMayDestroyIt) {
     const Handle<GameObject> copy = Instantiate(Named("Rig"));
     copy->GetComponent<Animator>()->Play("Hold");

@@ -170,25 +170,28 @@ children: [{active: false, components: {PathCreator: {points: [[0, 0, 0], [0, 0,
     EXPECT_LT(glm::distance(Position(), Vec3(5, 0, 0)), 0.01f) << "a road with no active path leaves it standing";
 }
 
-TEST_F(Runner, TheRiderIsPosedBySpeedAndRoll) {
+// The clips are not a second long, so a blend given as a share of the clip would show.
+TEST_F(Runner, TheRiderIsPosedBySpeedAndRollBlendingOverFixedSeconds) {
     OpenScene(R"(
 - name: Bike
   components:
     Rigidbody: {gravity: false}
     animController:
     Animator:
-      states: [{name: Idle, length: 1}, {name: acc, length: 1}, {name: InSpeed, length: 1},
-               {name: InSpeedCont, length: 1}, {name: LeftTurn, length: 1}, {name: RightTurn, length: 1}])");
+      states: [{name: Idle, length: 2}, {name: acc, length: 0.5}, {name: InSpeed, length: 3},
+               {name: InSpeedCont, length: 4}, {name: LeftTurn, length: 0.8}, {name: RightTurn, length: 2}])");
     const struct {
         float speed, roll;
         const char* state;
-    } cases[] = {{3, 0, "acc"},        {7, 0, "InSpeed"},     {12, 0.5f, "InSpeedCont"},
-                 {12, 20, "LeftTurn"}, {3, -20, "RightTurn"}, {0, 0, "Idle"}};
-    for (const auto& [speed, roll, state] : cases) {
+        float fadeSeconds;
+    } cases[] = {{3, 0, "acc", 0.3f},         {7, 0, "InSpeed", 0.3f},      {12, 0.5f, "InSpeedCont", 0.5f},
+                 {12, 20, "LeftTurn", 0.05f}, {3, -20, "RightTurn", 0.05f}, {0, 0, "Idle", 0.3f}};
+    for (const auto& [speed, roll, state, fadeSeconds] : cases) {
         Named<Rigidbody>("Bike")->velocity = {0, 0, speed};
         Named("Bike")->transform->SetEulerAngles({0, 0, roll});
         Step();
         EXPECT_EQ(Named<Animator>("Bike")->CurrentState(), state);
+        EXPECT_FLOAT_EQ(Named<Animator>("Bike")->FadeSeconds(), fadeSeconds) << state;
     }
 }
 

@@ -8,6 +8,10 @@ namespace tarnline::runner {
 class animController : public Component {
     /// The degrees of roll over which a turn's clip plays.
     static constexpr float fullLean = 40;
+    // Blends in seconds, whatever the length of the clip: a quick one into a lean, a slow one back to the cruise.
+    static constexpr float paceFadeSeconds = 0.3f;
+    static constexpr float leanFadeSeconds = 0.05f;
+    static constexpr float cruiseFadeSeconds = 0.5f;
 
     static bool Between(float value, float low, float high) { return low < value && value < high; }
 
@@ -18,17 +22,17 @@ class animController : public Component {
 
     void Update() override {
         const float speed = glm::length(body->velocity);
-        if (speed < 1) animator->CrossFade("Idle", 0.3f);
-        if (Between(speed, 1, 5)) animator->CrossFade("acc", 0.3f);
-        if (Between(speed, 5, 10)) animator->CrossFade("InSpeed", 0.3f);
+        if (speed < 1) animator->CrossFadeSeconds("Idle", paceFadeSeconds);
+        if (Between(speed, 1, 5)) animator->CrossFadeSeconds("acc", paceFadeSeconds);
+        if (Between(speed, 5, 10)) animator->CrossFadeSeconds("InSpeed", paceFadeSeconds);
 
         const float roll = body->transform->EulerAngles().z;
         if (Between(roll, 271, 359)) {
-            animator->CrossFade("RightTurn", 0.05f, (359 - roll) / fullLean);
+            animator->CrossFadeSeconds("RightTurn", leanFadeSeconds, (359 - roll) / fullLean);
         } else if (Between(roll, 1, 89)) {
-            animator->CrossFade("LeftTurn", 0.05f, (roll - 1) / fullLean);
+            animator->CrossFadeSeconds("LeftTurn", leanFadeSeconds, (roll - 1) / fullLean);
         } else if (Between(roll, 0, 1) || (Between(roll, 359.1f, 359.9f) && speed > 10)) {
-            animator->CrossFade("InSpeedCont", 0.5f);
+            animator->CrossFadeSeconds("InSpeedCont", cruiseFadeSeconds);
         }
     }
 
