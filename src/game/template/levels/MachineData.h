@@ -24,6 +24,8 @@ struct MachineData {
     void SetMachineActivate(int activate) { machineActivate = activate; }
     void SetMachineInputItemCount(int count) { machineInputItemCount = count; }
     void SetMachineOutputItemCount(int count) { machineOutputItemCount = count; }
+    /// Where a machine would refresh what it shows; none does yet.
+    void UpdateData() {}
 
     std::string ToString() const {
         return fmt::format(
