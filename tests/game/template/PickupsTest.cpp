@@ -118,10 +118,19 @@ TEST_F(Pickups, AnObstacleThrowsAheadAllFromTheItemThatItHit) {
     EXPECT_EQ(stack->StackableCount(), 1);
     EXPECT_EQ(items[2]->queueID, StackableBase::loose);
     EXPECT_FALSE(items[2]->transform->Parent());
-    const float thrownFrom = items[1]->transform->Position().z;
-    StepSeconds(1);
-    EXPECT_GE(items[1]->transform->Position().z, thrownFrom + 5);
-    EXPECT_LE(items[1]->transform->Position().z, thrownFrom + 9);
+    const Vec3 thrownFrom = items[1]->transform->Position();
+    std::vector<Vec3> flight;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        flight.push_back(items[1]->transform->Position());
+    }
+    // Where it lands it bounces once more, easing out: high early in the bounce, low late, where a linear one is even.
+    const auto landed = std::ranges::find(flight, flight.back().z, &Vec3::z);
+    ASSERT_LT(landed + 9, flight.end());
+    EXPECT_GT(landed[3].y - landed[9].y, 0.15f);
+    EXPECT_EQ(flight.back().y, thrownFrom.y);
+    EXPECT_GE(items[1]->transform->Position().z, thrownFrom.z + 5);
+    EXPECT_LE(items[1]->transform->Position().z, thrownFrom.z + 9);
     EXPECT_LE(std::abs(items[1]->transform->Position().x), 3);
 
     stack->CollideObstacle(items[0], 0);

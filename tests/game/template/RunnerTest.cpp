@@ -51,6 +51,27 @@ TEST_F(Runner, RunsItsActivePathsAtAnEvenPaceStopsAtTheEndAndStartsOverOnARestar
     EXPECT_NEAR(Position().z, 5, 0.01f);
 }
 
+TEST_F(Runner, AHopBackEasesOutAndRunsOnFromAUnitBehind) {
+    pathLength = 20;
+    Open(1);
+    Begin();
+    StepSeconds(1);
+    const auto follower = Named<PlayerPathFollower>("Player");
+    const float from = Named("Player")->transform->Position().z;
+    const float travelled = follower->distanceTravelled;
+    follower->PlayerJump(1);
+    StepSeconds(0.1);
+    // At half its time, an eased-out hop has covered three quarters of its unit; a linear one would have covered half.
+    const float back = from - Named("Player")->transform->Position().z;
+    EXPECT_GT(back, 0.65f);
+    EXPECT_LT(back, 0.85f);
+    EXPECT_TRUE(follower->pause);
+    StepUntil([&] { return !follower->pause; }, 0.2);
+    EXPECT_FLOAT_EQ(follower->distanceTravelled, travelled - 1);
+    StepSeconds(0.2);
+    EXPECT_NEAR(Named("Player")->transform->Position().z, travelled - 1 + 5 * 0.2f, 0.05f) << "at five units a second";
+}
+
 TEST_F(Runner, ASwipeMovesItByThousandthsOfTheScreenWithinTheRoadAndLeansItIntoFastOnes) {
     Screen::SetSize({1000, 2000});
     Open(1);

@@ -91,7 +91,9 @@ void PlayerPathFollower::ChangePath() {
 
 void PlayerPathFollower::PlayerJump(int /*level*/) {
     pause = true;
+    // A jump is linear unless told; the hop takes the kit's usual ease.
     tween::Jump(transform, transform->Position() - worldForward * hopLength, hopHeight, 1, hopSeconds)
+        .SetEase(Ease::OutQuad)
         .OnComplete(this, [this] {
             distanceTravelled -= hopLength;
             pause = false;

@@ -50,8 +50,9 @@ void StackableRaw::ThrowRandomPoint() {
     Vec3 target = transform->Position();
     target.x = Random::Range(GroundBounds[0], GroundBounds[1]);
     target.z += static_cast<float>(Random::Range(nearestThrow, farthestThrow + 1));
+    // A jump is linear unless told: the throw is, and the bounce where it lands takes the kit's usual ease.
     tween::Jump(transform, target, throwHeight, 1, throwSeconds).OnComplete(this, [this, target] {
-        tween::Jump(transform, target, bounceHeight, 1, bounceSeconds);
+        tween::Jump(transform, target, bounceHeight, 1, bounceSeconds).SetEase(Ease::OutQuad);
     });
 }
 
