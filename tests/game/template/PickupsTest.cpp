@@ -52,6 +52,35 @@ TEST_F(Pickups, EachReactsToThePlayerOnceAndReportsWhatItIs) {
     EXPECT_NEAR(Named("Cone")->transform->EulerAngles().y, 90, 0.01f);
 }
 
+// The garage's screen flies the icon; here it was put away before it ever started, where no search would find it.
+TEST_F(Pickups, ATakenDiamondFliesAnIconThroughTheGaragesScreen) {
+    Open(1, R"(
+  - {position: [0, 0, 3], components: {SphereCollider: {trigger: true}, Diamond: {diamondObject: ./Gem}}, children: [{name: Gem}]})",
+         R"(
+- {name: Camera, tag: MainCamera, position: [0, 8, -10], components: {Camera: }}
+- name: Hub
+  rect: {}
+  components: {Canvas: }
+  children:
+    - name: Garage
+      rect: {}
+      components: {GameScreen: {raceButton: ./Race, collectDiamondUIAnimation: true, diamondImageRect: ./Counter}}
+      children: [{name: Race, rect: {}, components: {Image: , Button: }}, {name: Counter, rect: {anchor: top}}]
+    - {name: Flights, rect: {}, components: {UIDiamondPool: {prefab: {prefab: screens/flights/coin}, activeParent: .}}}
+)");
+    Named("Garage")->SetActive(false);
+    const auto flying = [] {
+        const auto& icons = Named("Flights")->transform->Children();
+        return std::ranges::count_if(icons, [](const Transform* icon) { return icon->gameObject->IsActiveSelf(); });
+    };
+    Begin();
+    Step();
+    EXPECT_EQ(flying(), 0);
+    StepSeconds(1);
+    EXPECT_FALSE(Named("Gem")->IsActiveSelf());
+    EXPECT_EQ(flying(), 1);
+}
+
 TEST(GateLabel, ShowsTheRewardAsTheGateReadsIt) {
     const struct {
         GateReward type;

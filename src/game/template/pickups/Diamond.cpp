@@ -40,7 +40,8 @@ private:
         });
         if (ps) ps->Play();
         EventManager::instance->CollectItem(ItemType::DIAMOND);
-        if (const auto screen = FindObjectOfType<GameScreen>()) screen->CollectDiamond(transform->Position());
+        // The garage's screen, when one is up: the template's own scene has none.
+        if (GameScreen::instance) GameScreen::instance->CollectDiamond(transform->Position());
     }
 
     void OnDestroy() override {
