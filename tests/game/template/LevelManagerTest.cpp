@@ -31,6 +31,17 @@ TEST_F(Levels, ACompletedLevelCountsAtOnceAndTheNextIsSpawnedOnRequest) {
     EXPECT_EQ(LevelManager::LastLevel(), 2);
 }
 
+TEST_F(Levels, WithoutAProgressHolderACompletedLevelStillCountsAndSaysItIsNotSaved) {
+    OpenScene("- {name: Systems, components: {EventManager: , LevelManager: {levelCount: 2}}}");
+    std::vector<int> changes;
+    LevelManager::instance->Listen(EventManager::OnLevelChanged, [&](int level) { changes.push_back(level); });
+    EventManager::LevelComplete();
+    EventManager::LevelComplete();
+    EXPECT_THAT(changes, testing::ElementsAre(1, 2));
+    EXPECT_THAT(Logged(LogLevel::Error),
+                testing::ElementsAre(testing::HasSubstr("ProgressionState"), testing::HasSubstr("ProgressionState")));
+}
+
 TEST_F(Levels, PastTheLastLevelItNeverRepeatsTheOneBeforeAndARetryReplaysIt) {
     Open(3);
     Step();

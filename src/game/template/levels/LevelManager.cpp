@@ -104,12 +104,18 @@ Routine LevelManager::LoadAsyncLevel() {
     Spawn(path);
 }
 
+// Asking the holder for its record may load it, and a load publishes it, which brings `levelID` up to date before it
+// is counted on. Without a holder the level still counts here, but nothing keeps it.
 void LevelManager::LevelComplete() {
-    GameState& state = progressionState->GetState();
+    GameState* record = progressionState ? &progressionState->GetState() : nullptr;
     const int next = SaturatingCast(levelID + 1.0);
     Logger::LogSuccess(fmt::format("Level Completed! >> [LevelID] : {}  [Next Level] :{}", levelID, next));
-    state.level = SaturatingCast(state.level + 1.0);
-    progressionState->UpdateLevel(state);
+    if (record) {
+        record->level = SaturatingCast(record->level + 1.0);
+        progressionState->UpdateLevel(*record);
+    } else {
+        Logger::Error(this, "There is no ProgressionState in the scene, so the completed level is not saved");
+    }
     levelID = next;
     EventManager::instance->ChangeLevel(levelID);
 }
