@@ -111,7 +111,7 @@ void Animator::TakeTransition() {
     for (const AnimatorTransition& transition : transitions) {
         const bool triggered = !transition.trigger.empty();
         if (!transition.from.empty() && transition.from != CurrentState()) continue;
-        if (!transition.when.empty() && GetFloat(transition.when) != transition.is) continue;
+        if (!transition.when.empty() && !transition.Holds(GetFloat(transition.when))) continue;
         // A condition goes on holding, and must not restart its state in every frame.
         if (triggered ? GetFloat(transition.trigger) == 0 : transition.to == CurrentState()) continue;
 

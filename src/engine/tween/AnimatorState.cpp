@@ -44,8 +44,15 @@ float AnimatorState::Seconds() const {
 }
 
 void AnimatorTransition::Describe(Fields& fields) {
-    fields("from", from)("to", to)("trigger", trigger)("when", when)("is", is)("fade", fade);
+    fields("from", from)("to", to)("trigger", trigger)("when", when)("is", is)("above", above)("below", below);
+    fields("fade", fade);
     fields.Check(!trigger.empty() || !when.empty(), "a transition needs a trigger or a when");
+    fields.Check(!(above && below) || *above < *below, "a transition's above must be less than its below");
+}
+
+bool AnimatorTransition::Holds(float value) const {
+    if (!above && !below) return value == is;
+    return (!above || value > *above) && (!below || value < *below);
 }
 
 }  // namespace engine

@@ -58,10 +58,15 @@ struct AnimatorTransition {
     std::string from;
     std::string to;
     std::string trigger;
-    /// A parameter that must equal `is`.
+    /// A parameter that must equal `is`, or else lie beyond `above` and short of `below`, where either is given.
     std::string when;
     float is = 1;
+    std::optional<float> above;
+    std::optional<float> below;
     float fade = 0;
+
+    /// Whether `when` at that value lets it through.
+    bool Holds(float value) const;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/tween/Animator.h"
+#include "engine/tween/SpeedParameter.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -103,6 +104,43 @@ TEST_F(AnimatorTest, ACrossFadeTakesAShareOfTheTargetsLengthOrPlainSeconds) {
     EXPECT_EQ(arm->LocalPosition().x, 25);
 }
 
+TEST_F(AnimatorTest, ItsStatesCanFollowHowFastItsObjectGoesOverTheGround) {
+    OpenScene(R"(
+- name: Walker
+  components:
+    SpeedParameter: {smoothing: 0.05}
+    Animator:
+      states: [{name: Stand, loop: true, length: 1}, {name: Walk, loop: true, length: 1}, {name: Run, loop: true, length: 1}]
+      transitions:
+        - {to: Stand, when: Speed, below: 0.5}
+        - {to: Walk, when: Speed, above: 0.5, below: 4}
+        - {to: Run, when: Speed, above: 4}
+)");
+    const auto walker = Named("Walker")->transform;
+    const auto gait = Named<Animator>("Walker");
+    const auto go = [&](Vec3 perSecond, double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            walker->SetPosition(walker->Position() + perSecond / 60.0f);
+            Step();
+        }
+    };
+    const struct {
+        Vec3 perSecond;
+        const char* state;
+    } cases[] = {
+        {{0, 0, 2}, "Walk"}, {{6, 0, 0}, "Run"}, {{0, 0, 0}, "Stand"}, {{0, 8, 0}, "Stand"}, {{-3, 0, 3}, "Run"}};
+    for (const auto& [perSecond, state] : cases) {
+        go(perSecond, 0.5);
+        EXPECT_EQ(gait->CurrentState(), state) << perSecond.x << " " << perSecond.y << " " << perSecond.z;
+        EXPECT_NEAR(Named<SpeedParameter>("Walker")->Speed(), glm::length(Vec2(perSecond.x, perSecond.z)), 0.01f);
+    }
+
+    go({}, 0.5);
+    walker->SetPosition({100, 0, 0});
+    Step();
+    EXPECT_EQ(gait->CurrentState(), "Stand") << "a jump to a new place is no run";
+}
+
 TEST_F(AnimatorTest, ACopyMovesItsOwnChildrenAndAnEventMayDestroyIt) {
     const Handle<GameObject> copy = Instantiate(Named("Rig"));
     copy->GetComponent<Animator>()->Play("Hold");
@@ -131,6 +169,10 @@ TEST_F(AnimatorTest, DrivesTheInterface) {
 TEST_F(AnimatorTest, RefusesStatesThatDoNotExist) {
     EXPECT_THROW(animator->Play("Dance"), std::logic_error);
     EXPECT_THROW(OpenScene("- {name: A, components: {Animator: {states: [{name: Idle, next: Idel}]}}}"), ContentError);
+    EXPECT_THROW(OpenScene("- {components: {Animator: {states: [{name: A}], transitions: [{to: A, when: S, above: 3, "
+                           "below: 2}]}}}"),
+                 ContentError)
+        << "a band with nothing in it";
 }
 
 }  // namespace
