@@ -41,7 +41,7 @@ void DragCarMovement::Initialize() {
     suspensionController = GetComponent<SuspensionController>();
     exhaustFx = GetComponent<ExhaustFX>();
 
-    raceComplete = shiftUpAvailable = engineStart = clutch = false;
+    raceComplete = crossed = shiftUpAvailable = engineStart = clutch = false;
     launch = true;
     currentGear = 0;
     engineRPM = speed = tempRpm = gearRPM = posGearRPM = gearSpentTime = 0;
@@ -192,7 +192,7 @@ void DragCarMovement::ShiftUp(int) {
 }
 
 void DragCarMovement::BeginShift() {
-    if (raceComplete || !shiftUpAvailable) return;
+    if (raceComplete || crossed || !shiftUpAvailable) return;
     shiftUpAvailable = false;
     clutch = true;
     gearRPM = engineRPM;
@@ -227,6 +227,7 @@ void DragCarMovement::NoThrsshold() {
 // The finish
 
 void DragCarMovement::StartStopCarRoutine(float time) {
+    crossed = true;
     StartCoroutine(StopCarRoutine(time));
 }
 

@@ -60,6 +60,9 @@ public:
     bool paused = false;
     /// Braking.
     bool raceComplete = false;
+    /// Past the finish line, coasting to the braking. No shift may start then, for a shift stops every routine of the
+    /// car, the one that brakes it among them.
+    bool crossed = false;
 
 protected:
     void OnEnable() override;

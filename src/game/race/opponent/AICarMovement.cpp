@@ -69,7 +69,7 @@ void AICarMovement::SetCurveWithPowerLvl() {
 
 void AICarMovement::Update() {
     DragCarMovement::Update();
-    if (paused || !_isDragScene || !engineStart || !shiftUpAvailable || !HasHigherGear()) return;
+    if (paused || !_isDragScene || !engineStart || crossed || !shiftUpAvailable || !HasHigherGear()) return;
     if (!DragNewTutorialManager::GetTutorialStatus()) {
         ShiftUp(0);
     } else if (IsShiftDue()) {

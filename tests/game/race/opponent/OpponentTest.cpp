@@ -38,6 +38,18 @@ TEST_F(OpponentTest, PastTheListEachIsFiveStrongerAndTheDistancesComeInTurn) {
     EXPECT_THAT(distances, testing::ElementsAre(720, 540, 1080, 540));
 }
 
+// A shift stops every routine of the car, and the one that brakes it must not be among them.
+TEST_F(OpponentTest, PastTheLineItShiftsNoMoreAndBrakes) {
+    OpenGarage();
+    GoToTheTrack();
+    DriveUntil([] { return Opponent().currentGear == 1 && Opponent().shiftUpAvailable; });
+    Opponent().StartStopCarRoutine(6);
+    WaitFor([] { return Opponent().raceComplete; }, 7);
+    EXPECT_EQ(Opponent().currentGear, 1);
+    WaitFor([] { return !Opponent()._isDragScene; }, 10);
+    EXPECT_LT(Opponent().speed, 1);
+}
+
 TEST_F(OpponentTest, StoredChoicesThatNoLongerExistAreMadeAgain) {
     Play(R"(
         seed LeagueBRONZEKey 20
