@@ -86,6 +86,7 @@ void PhysicalCarBase::SetSpeed(float kmh) {
 // The start
 
 Routine PhysicalCarBase::DriveToTheLine() {
+    // The body stands still until the start, so moving its transform is moving the car.
     if (startMove) {
         const Tween roll = tween::MoveX(transform, transform->Position().x + rollInLength, rollInSeconds);
         while (roll.IsActive()) {
@@ -127,7 +128,8 @@ void PhysicalCarBase::StartEngine() {
 
 void PhysicalCarBase::FixedUpdate() {
     SpinWheels(glm::length(rb->velocity) / wheelReferenceSpeed);
-    if (!isEngineStarted) return;
+    // It starts in second gear, and a car whose box was never built has none.
+    if (!isEngineStarted || std::ssize(gearBox) < 2) return;
     if (!gearBusy && !rpmRunning) Climb();
 
     const bool manual = GearSystem == CarGearSystem::Manuel;

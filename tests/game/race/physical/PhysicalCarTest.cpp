@@ -66,6 +66,22 @@ TEST_F(PhysicalCarTest, AnAutomaticCarRollsUpShiftsToTheTopAndRunsOut) {
     EXPECT_NEAR(car->GetSpeed(), 0, 0.01);
 }
 
+TEST_F(PhysicalCarTest, ACarWhoseGearBoxWasNeverBuiltStartsWithoutFailing) {
+    OpenScene(R"(
+- {name: Hub, components: {EventManager: {}}}
+- name: Car
+  components:
+    Rigidbody: {gravity: false}
+    BoxCollider: {}
+    AICarController: {GearSystem: Automatic, chasis: ./Body, WheelFL: ./Wheel, WheelFR: ./Wheel, WheelRL: ./Wheel,
+                      WheelRR: ./Wheel}
+  children: [{name: Body}, {name: Wheel}])");
+    const auto car = Named<AICarController>("Car");
+    EventManager::DragStarted();
+    EXPECT_NO_THROW(StepSeconds(2));
+    EXPECT_EQ(car->currentGear, 1);
+}
+
 TEST_F(PhysicalCarTest, TheFrontLiftsInTheTwoLowGearsAndTheBodyNodsOnlyOnceItIsDown) {
     OpenScene(R"(
 - name: Front
