@@ -24,6 +24,10 @@ constexpr float panelDelay = 0.5f;
 
 CONTENT_TYPE(DragCompletedCollider);
 
+void DragCompletedCollider::OnEnable() {
+    Listen(OnInterstitialClosed, &DragCompletedCollider::InterstitialClosedAction);
+}
+
 void DragCompletedCollider::Start() {
     if (FinishLines.empty()) return;
     const bool master = LeagueManager::instance->currentLeague->League == Leagues::Master;
@@ -55,9 +59,16 @@ Routine DragCompletedCollider::FadeOut() {
     co_await Seconds(runOutSeconds);
 }
 
+Routine DragCompletedCollider::AwaitInterstitial() {
+    interstitialClosed = true;
+    co_await WaitUntil([this] { return interstitialClosed; });
+    interstitialClosed = false;
+}
+
 Routine DragCompletedCollider::WinRoutine() {
     co_await FadeOut();
     AnalyticsDataContainer::ValueChanged(DataTypes::AdType, "raceWin_Interstitial");
+    co_await AwaitInterstitial();
     co_await Seconds(panelDelay);
 
     // The panel shows both times. The tutorial's opponent is far behind, and is not waited for.
@@ -73,6 +84,7 @@ Routine DragCompletedCollider::WinRoutine() {
 
 Routine DragCompletedCollider::FailRoutine() {
     co_await FadeOut();
+    co_await AwaitInterstitial();
     co_await Seconds(panelDelay);
     EventManager::instance->GameOver();
 }

@@ -20,9 +20,15 @@ public:
     // In the order of crossing. The opponent is listed again for each collider that it has.
     std::vector<Handle<DragCarMovement>> dragCars;
     std::vector<Handle<PhysicalCarBase>> cars;
+    /// Set when an interstitial has closed or failed to show. The end routines set it themselves and so wait for no
+    /// advert.
+    bool interstitialClosed = false;
 
 private:
+    void OnEnable() override;
     void Start() override;
+    void InterstitialClosedAction() { interstitialClosed = true; }
+    Routine AwaitInterstitial();
     void OnTriggerEnter(Collider& other) override;
     Routine WinRoutine();
     Routine FailRoutine();

@@ -1,5 +1,6 @@
 #include "game/race/RaceTest.h"
 #include "game/race/car/GearProperties.h"
+#include "game/race/flow/DragCompletedCollider.h"
 
 namespace tarnline {
 namespace {
@@ -89,6 +90,19 @@ TEST_F(DragCarTest, NitroFiresOnceAndIsChargedWhenItEndsOrTheRaceDoes) {
         expect not burning
         wait 5
         expect nitro is 0)");
+}
+
+TEST_F(DragCarTest, TheFinishLineHearsOfAClosedInterstitialOnlyWhileItIsOn) {
+    DriveUntil([] { return Player().engineStart; });
+    const auto line = FindObjectOfType<DragCompletedCollider>();
+    ASSERT_TRUE(line);
+    DragCompletedCollider::InterstitialClosed();
+    EXPECT_TRUE(line->interstitialClosed);
+
+    line->interstitialClosed = false;
+    line->SetEnabled(false);
+    DragCompletedCollider::InterstitialClosed();
+    EXPECT_FALSE(line->interstitialClosed);
 }
 
 }  // namespace
