@@ -19,6 +19,8 @@ float ClimbSeconds(float gearSeconds, float fromRpm, float topRpm, float spanRpm
     return gearSeconds * (1 - InverseLerp(0, spanRpm, fromRpm)) * topRpm / spanRpm;
 }
 
+// Straight between the keys, the first segment of a curve that starts from 0 too: slopes taken from the raised first
+// value would bend it, and the car's speed would dip and then overshoot in the gear.
 Curve SetCurveLinear(const Curve& curve, float multiplierVal, float toAdd, bool first) {
     std::vector<Keyframe> keys = curve.Keys();
     for (Keyframe& key : keys) key = {key.time, key.value * multiplierVal + toAdd};

@@ -34,6 +34,8 @@ public:
     RpmWindow LaunchWindow() const { return {minPerfectLaunch, maxPerfectLaunch}; }
     /// A gear beyond the lists gets the nearest one's.
     const GearPerfectShift& GetShiftBoundsByGearID(int gearId) const;
+    /// The lists are checked at load to hold every gear in order, so the clamp it shares only keeps an id that no car
+    /// has from reading past their end.
     float GetPerfectMidRpm(int gearID) const { return GetShiftBoundsByGearID(gearID).Window().Middle(); }
 
     bool playerAutomatic = false;

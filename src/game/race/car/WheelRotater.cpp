@@ -40,7 +40,8 @@ void WheelRotater::RotateWheel(Handle<Transform> wheel, float time, Ease easing)
     wheel->SetLocalEulerAngles({});
     tween::LocalRotate(wheel, WithAxis({}, rotateAxis, 360), time, Turn::Beyond360)
         .SetEase(easing)
-        .SetLoops(Tween::forever);
+        .SetLoops(Tween::forever)
+        .OnComplete(&*wheel, [wheel] { wheel->SetLocalEulerAngles({}); });
 }
 
 void WheelRotater::StopWheels() {

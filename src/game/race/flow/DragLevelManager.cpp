@@ -72,6 +72,7 @@ void DragLevelManager::RaceWin() {
     CustomizationManager::Instance->RaceCompletedAction(LevelID());
 }
 
+// A second manager would build a second opponent on the same line, so it leaves before it does anything.
 void DragLevelManager::Awake() {
     if (Instance) return Destroy(gameObject);
     Instance = this;

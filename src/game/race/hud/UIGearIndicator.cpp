@@ -44,7 +44,8 @@ void UIGearIndicator::SetGear(int currentGear, bool anim) {
     if (gear > totalGear) return;
     if (IsInvoking(&UIGearIndicator::OnAnimComplete)) OnAnimComplete();
 
-    // Before a turn, the new gear is still on the next label.
+    // Before a turn, the new gear is still on the next label. Every slot outside the car's gears is blank, or the first
+    // shift would slide a "0" out of the previous one.
     for (int number = gear - (anim ? 2 : 1); const auto& label : labels) {
         label->SetText(number >= 1 && number <= totalGear ? std::to_string(number) : "");
         ++number;
