@@ -37,6 +37,8 @@ void DragCarMovement::SceneLoaded(Scenes scene) {
 
 void DragCarMovement::Initialize() {
     GearSetter();
+    maxEngineRPM = gear->maxRPM;
+    minEngineRPM = gear->minRPM;
     wheelRotater = GetComponent<WheelRotater>();
     suspensionController = GetComponent<SuspensionController>();
     exhaustFx = GetComponent<ExhaustFX>();
@@ -108,7 +110,7 @@ void DragCarMovement::RunLaunch() {
     }
     speed = gearCurve.Evaluate(engineRPM);
 
-    if (engineRPM >= gear->minRPM) gearSystemActive = true;
+    if (engineRPM >= minEngineRPM) gearSystemActive = true;
     if (!gearSystemActive) {
         tempRpm = std::max(tempRpm, engineRPM);
     } else if (engineRPM >= tempRpm) {
@@ -119,7 +121,7 @@ void DragCarMovement::RunLaunch() {
 // The limiter stays out of a fall and of the braking, whose tween it would replace.
 void DragCarMovement::RunGear() {
     if (raceComplete) {
-        speed = gear->brakeGear.gearCurve.Evaluate(engineRPM);
+        speed = brakeCurve.Evaluate(engineRPM);
     } else if (!clutch) {
         speed = gearCurve.Evaluate(engineRPM);
         if (engineRPM >= GearProperties::Instance()->shiftRpmMax - 1) RpmLimiter();
@@ -153,12 +155,12 @@ void DragCarMovement::SetRpmTimeWithPowerLvl(bool status) {
     const GearProperties& rules = *GearProperties::Instance();
     const float gearSeconds =
         gear->gears.at(static_cast<size_t>(currentGear)).time * (nitroActive ? rules.nitroMultiplier : 1);
-    rpmTime = ClimbSeconds(gearSeconds, posGearRPM, rules.shiftRpmMax, gear->maxRPM);
+    rpmTime = ClimbSeconds(gearSeconds, posGearRPM, rules.shiftRpmMax, maxEngineRPM);
     rpmTime *= 1 - rules.timeUpgradeConstant * static_cast<float>(powerUpgradeLevel);
     rpmTime += Penalty(status);
 
     if (status) {
-        rpmTime -= gearSpentTime;
+        rpmTime = remainingGearTime = rpmTime - gearSpentTime;
     } else {
         gearSpentTime = 0;
     }
@@ -194,11 +196,12 @@ void DragCarMovement::ShiftUp(int) {
 void DragCarMovement::BeginShift() {
     if (raceComplete || crossed || !shiftUpAvailable) return;
     shiftUpAvailable = false;
-    clutch = true;
+    Clutch();
     gearRPM = engineRPM;
 
     SetCurveWithPowerLvl();
-    posGearRPM = Inverted(gearCurve).Evaluate(speed);
+    inverseCurve = Inverted(gearCurve);
+    posGearRPM = inverseCurve.Evaluate(speed);
     TweenRpm(posGearRPM, gear->gearNeedleTime);
 
     if (suspensionController) suspensionController->ShiftUpAnimation();
@@ -210,6 +213,7 @@ void DragCarMovement::BeginShift() {
 Routine DragCarMovement::GearRoutine() {
     co_await Seconds(gear->gearNeedleTime);
     ClutchEnd();
+    GearUpEnd();
     co_await Seconds(gear->gearThreshold);
     shiftUpAvailable = true;
 }
@@ -221,6 +225,7 @@ void DragCarMovement::ClutchEnd() {
 
 void DragCarMovement::NoThrsshold() {
     ClutchEnd();
+    GearUpEnd();
     shiftUpAvailable = true;
 }
 
@@ -240,6 +245,7 @@ Routine DragCarMovement::StopCarRoutine(float time) {
 void DragCarMovement::StopCar() {
     raceComplete = true;
     gear->SetBrakeSpeed(speed);
+    brakeCurve = gear->brakeGear.gearCurve;
     rpmTime = engineRPM / brakeRpmPerSecond;
     TweenRpm(0, rpmTime, Ease::OutSine).OnComplete(this, &DragCarMovement::RaceComplete);
     if (suspensionController) suspensionController->OnBrake(rpmTime, true);

@@ -44,8 +44,17 @@ public:
     int currentGear = 0;
     int powerUpgradeLevel = 0;
     float engineRPM = 0;
+    /// The gear box's, from `Initialize` on.
+    float maxEngineRPM = 3600;
+    float minEngineRPM = 200;
     /// In km/h.
     float speed = 0;
+    /// The length of the present climb.
+    float rpmTime = 0;
+    /// What is left of the climb after nitro changed in the middle of it.
+    float remainingGearTime = 0;
+    /// The engine speed that was graded last: at the start signal, or at the last shift.
+    float gearRPM = 0;
     /// The moment of the start while racing; the time so far while paused; the result after the finish.
     double raceTime = 0;
 
@@ -83,8 +92,11 @@ protected:
     bool IsShiftDue() const;
 
     Handle<WheelRotater> wheelRotater;
-    /// The current gear's, with the power level in it.
+    /// The current gear's, with the power level in it, and its inverse: the engine speed for a speed.
     Curve gearCurve;
+    Curve inverseCurve;
+    /// Taken at the braking, so that another car with the same gear box cannot change it.
+    Curve brakeCurve;
     /// The engine speed that ends the launch.
     float tempRpm = 0;
 
@@ -98,21 +110,21 @@ private:
 
     void BeginShift();
     Routine GearRoutine();
-    void ClutchEnd();
+    virtual void Clutch() { clutch = true; }
+    virtual void ClutchEnd();
+    virtual void GearUpEnd() {}
 
     Routine StopCarRoutine(float time);
-    void StopCar();
+    virtual void StopCar();
     void RaceComplete();
     void PauseHandler(bool status);
 
     Handle<SuspensionController> suspensionController;
     Handle<ExhaustFX> exhaustFx;
     Tween rpmTween;
-    /// The length of the present climb, and how much of it has passed.
-    float rpmTime = 0;
+    /// How much of the present climb has passed.
     float gearSpentTime = 0;
-    /// The engine speed that was graded last, and the one that the present climb started from.
-    float gearRPM = 0;
+    /// The engine speed that the present climb started from.
     float posGearRPM = 0;
     bool gearSystemActive = false;
 };

@@ -80,7 +80,8 @@ void AICarMovement::Update() {
 void AICarMovement::ShiftUp(int gearId) {
     if (DragNewTutorialManager::GetTutorialStatus()) {
         DragCarMovement::ShiftUp(gearId);
-    } else if (currentGear == 0) {
+    } else if (tutorialShift && currentGear <= 0) {
+        tutorialShift = false;
         ++currentGear;
         StartCoroutine(ShiftWithThePlayer());
     }
@@ -90,11 +91,13 @@ void AICarMovement::ShiftUp(int gearId) {
 Routine AICarMovement::ShiftWithThePlayer() {
     const auto player = FindObjectOfType<PlayerCarMovement>();
     co_await WaitUntil([player] { return player->currentGear > 0; });
+    // The shift stops every routine of the car, this one among them.
+    tutorialShift = true;
     DragCarMovement::ShiftUp(currentGear);
 }
 
 void AICarMovement::OnRaceEnd() {
-    if (std::exchange(timePublished, true)) return;
+    if (touchCount++ > 0) return;
     DragCarMovement::OnRaceEnd();
     EventManager::instance->PublishRaceTime(static_cast<float>(raceTime), false);
 }

@@ -21,7 +21,10 @@ private:
     void OnDragStarted();
     Routine ShiftWithThePlayer();
 
-    bool timePublished = false;
+    /// Each of its colliders crosses the line, and only the first publishes the race time.
+    int touchCount = 0;
+    /// False while the one shift of the tutorial race waits for the player's.
+    bool tutorialShift = true;
 };
 
 }  // namespace tarnline

@@ -49,6 +49,19 @@ TEST_F(DragCarTest, ACarOnTheLimiterStillBrakes) {
     EXPECT_LT(Player().speed, 1);
 }
 
+// Past the list the opponent races on the player's gear box, and brakes on it too.
+TEST_F(DragCarTest, ABrakingCarKeepsItsOwnCurveWhenAnotherBrakesOnTheSameBox) {
+    Play("drive green until gear is 2");
+    Player().StartStopCarRoutine(0);
+    WaitFor([] { return Player().raceComplete; });
+    driver.Step();
+    const float before = Player().speed;
+    Player().gear->SetBrakeSpeed(0);
+    driver.Step();
+    EXPECT_NEAR(Player().speed, before, before * 0.1f);
+    EXPECT_GT(before, 30);
+}
+
 TEST_F(DragCarTest, AShiftToAGearThatDoesNotExistIsIgnored) {
     DriveUntil([] { return !Player().HasHigherGear() && Player().shiftUpAvailable; });
     Player().TutorialShiftAdapter();
