@@ -21,7 +21,7 @@ constexpr float shrinkSeconds = 0.2f;
 CONTENT_TYPE(FeedbackController);
 
 void FeedbackController::Describe(Fields& fields) {
-    fields("feedbacks", feedbacks)("positiveTexts", positiveTexts)("rpmTexter", rpmTexter)("text", text);
+    fields("feedbacks", feedbacks)("positiveTexts", positiveTexts)("_rpmTexter", _rpmTexter)("_text", _text);
     fields("punchVector", punchVector)("idealVector", idealVector);
     fields.Check(!positiveTexts.empty(), "needs at least one word of praise");
 }
@@ -42,14 +42,14 @@ void FeedbackController::OnEnable() {
 }
 
 void FeedbackController::Feedbacker(Handle<Gear> /*gear*/) {
-    Announce(rpmTexter->GetCursorStatus());
+    Announce(_rpmTexter->GetCursorStatus());
 }
 
 void FeedbackController::Announce(int zone) {
-    if (zone == goodZone) text->SetText(positiveTexts[Random::Range(0, static_cast<int>(positiveTexts.size()))] + "!");
+    if (zone == goodZone) _text->SetText(positiveTexts[Random::Range(0, static_cast<int>(positiveTexts.size()))] + "!");
     EventManager::instance->SendHapticPulse(zone == goodZone ? HapticType::Medium : HapticType::Heavy);
-    popRoutine.Stop();
-    popRoutine = StartCoroutine(Pop(feedbacks[zone]));
+    _popRoutine.Stop();
+    _popRoutine = StartCoroutine(Pop(feedbacks[zone]));
 }
 
 Routine FeedbackController::Pop(Handle<Transform> badge) {

@@ -25,13 +25,13 @@ private:
 
     std::array<Handle<Transform>, 4> feedbacks;
     std::vector<std::string> positiveTexts;
-    Handle<RPMText> rpmTexter;
-    Handle<Text> text;
+    Handle<RPMText> _rpmTexter;
+    Handle<Text> _text;
     Vec3 punchVector{0, 0, 10};
     Vec3 idealVector{1.25f, 1, 1};
 
     Handle<Transform> activeTransform;
-    RoutineHandle popRoutine;
+    RoutineHandle _popRoutine;
 };
 
 }  // namespace tarnline

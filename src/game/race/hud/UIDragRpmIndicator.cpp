@@ -46,10 +46,12 @@ void UIDragRpmIndicator::Describe(Fields& fields) {
     fields("indicatorFeedbackParent", indicatorFeedbackParent);
     fields("feedbackGreen", feedbackGreen)("feedbackRed", feedbackRed);
     fields("gearIndicator", gearIndicator)("textFeedback", textFeedback)("wheelIcon", wheelIcon);
+    fields("gearVisual", gearVisual);
 }
 
 void UIDragRpmIndicator::Awake() {
     if (!instance) instance = this;
+    if (gearVisual) gearVisual->SetActive(false);
     autoMode = GeneralSettings::Instance()->autoMode();
     currentFiller = autoMode ? accuracyFiller : easyAccuracyFiller;
 }
@@ -74,8 +76,11 @@ void UIDragRpmIndicator::ZeroReadouts() {
     SetNeedle(0);
 }
 
-void UIDragRpmIndicator::Initialize(Handle<PlayerCarMovement> player, int totalGear) {
-    maxRPM = player->gear->maxRPM;
+void UIDragRpmIndicator::Initialize(Handle<PlayerCarMovement> car, int totalGear) {
+    player = car;
+    minRPM = car->gear->minRPM;
+    maxRPM = car->gear->maxRPM;
+    RPM = 0;
     launch = false;
     colorFeedback = true;
     ZeroReadouts();

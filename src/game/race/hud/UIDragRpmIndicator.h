@@ -17,7 +17,7 @@ public:
     void Describe(Fields& fields) override;
 
     /// When the cars are called to the line.
-    void Initialize(Handle<PlayerCarMovement> player, int totalGear);
+    void Initialize(Handle<PlayerCarMovement> car, int totalGear);
     void SetRpm(float rpm, bool clutch, bool canWork);
     void SetSpeed(float speedkmh);
     /// The launch phase is over: from now on the shift windows count.
@@ -31,6 +31,12 @@ public:
     void IndicatorFeedbackStatusHandler(bool status);
 
     Handle<UITextFeedbacks> textFeedback;
+    /// The car that it was set up for, and its gear box's lower speed. `RPM` starts each race at 0.
+    Handle<PlayerCarMovement> player;
+    float minRPM = 0;
+    float RPM = 0;
+    /// The dial's own gear number, which the carousel replaces.
+    Handle<GameObject> gearVisual;
 
 private:
     void Awake() override;

@@ -11,7 +11,7 @@ CONTENT_TYPE(AICarBuilder);
 
 void CarProp::Describe(Fields& fields) {
     fields("CarName", CarName)("ChasisPath", ChasisPath)("WheelPath", WheelPath)("ShadowPath", ShadowPath);
-    fields("WheelScale", WheelScale);
+    fields("chasisPosition", chasisPosition)("chasisRotation", chasisRotation)("WheelScale", WheelScale);
     fields("WheelFLPos", WheelFLPos)("WheelFRPos", WheelFRPos)("WheelRLPos", WheelRLPos)("WheelRRPos", WheelRRPos);
     fields("WheelFLRot", WheelFLRot)("WheelFRRot", WheelFRRot)("WheelRLRot", WheelRLRot)("WheelRRRot", WheelRRRot);
     fields("chasisMaterials", chasisMaterials)("wheelMaterials", wheelMaterials);

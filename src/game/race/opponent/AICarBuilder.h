@@ -16,6 +16,8 @@ struct CarProp {
     std::string WheelPath;
     /// The shadow that fits the look's footprint. Without one, the opponent keeps the shadow that it was made with.
     std::string ShadowPath;
+    /// Kept with the look, and not applied: the body sits where the template has it.
+    Vec3 chasisPosition, chasisRotation;
     Vec3 WheelFLPos, WheelFRPos, WheelRLPos, WheelRRPos;
     Vec3 WheelFLRot, WheelFRRot, WheelRLRot, WheelRRRot;
     Vec3 WheelScale{1};

@@ -13,6 +13,7 @@ void AICarConfigurator::Describe(Fields& fields) {
 void AICarConfigurator::Init(std::string_view path) {
     AICarBuilder& builder = *AICarBuilder::Instance();
     const CarProp& prop = builder.GetCar(path);
+    mainMaterialIndex = prop.mainMaterialIndex;
     const auto meshNamed = [&](const std::string& name) {
         return builder.GetMesh(name)->GetComponent<MeshRenderer>()->mesh;
     };
@@ -33,7 +34,7 @@ void AICarConfigurator::Init(std::string_view path) {
     fit(RL, prop.WheelRLPos, prop.WheelRLRot);
     fit(RR, prop.WheelRRPos, prop.WheelRRRot);
 
-    for (const int slot : prop.mainMaterialIndex) body->SharedMaterial(slot)->color = builder.GetRandomColor();
+    for (const int slot : mainMaterialIndex) body->SharedMaterial(slot)->color = builder.GetRandomColor();
 }
 
 CarProp AICarConfigurator::GetCarProps() const {

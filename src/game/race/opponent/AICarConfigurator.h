@@ -15,6 +15,9 @@ public:
     /// The opponent cannot be repainted, so the colour that it answers with is none: -1.
     static int ChangeColors(int /*color*/) { return -1; }
 
+    /// The body's slots that took the colour of the present look.
+    std::vector<int> mainMaterialIndex;
+
 private:
     Handle<MeshRenderer> Chasis, FL, FR, RL, RR;
     /// On the ground, apart from the body, which pitches and rolls.

@@ -107,6 +107,7 @@ void PhysicalCarBase::EventManagerOnOnDragStarted() {
             .AppendInterval(squatHoldSeconds)
             .Append(tween::LocalRotate(chasis, {}, nodReturnSeconds));
     }
+    automaticNextGearRpm = accMaxRPM;
     StartEngine();
     time = Time::Now();
 }
@@ -135,7 +136,10 @@ void PhysicalCarBase::FixedUpdate() {
     const bool manual = GearSystem == CarGearSystem::Manuel;
     if (manual) HoldForTutorial();
     const bool shiftsItself = !manual || GeneralSettings::Instance()->playerAutoGear;
-    if (shiftsItself && !gearBusy && engineRPM >= accMaxRPM) ShiftUp();
+    if (shiftsItself && !gearBusy && engineRPM >= automaticNextGearRpm) {
+        ShiftUp();
+        automaticNextGearRpm = accMaxRPM;
+    }
     if (!gearBusy) Drive();
 }
 
@@ -232,7 +236,10 @@ void PhysicalCarBase::AskGearStick() const {
 void PhysicalCarBase::SettleEngine(float target, float seconds) {
     gearBusy = true;
     rpmRunning = false;
-    tween::To(this, engineRPM, target, seconds).SetEase(Ease::OutSine).OnComplete(this, [this] { gearBusy = false; });
+    engineRpmTween.Kill();
+    engineRpmTween = tween::To(this, engineRPM, target, seconds).SetEase(Ease::OutSine).OnComplete(this, [this] {
+        gearBusy = false;
+    });
 }
 
 void PhysicalCarBase::Nod(Vec3 offset) {

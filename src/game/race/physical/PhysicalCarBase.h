@@ -25,7 +25,9 @@ public:
     // In km/h.
     float GetSpeed() const;
     void SetSpeed(float kmh);
-    float GetEngineTorque() const { return engineTorque; }
+    virtual float GetEngineTorque() const { return engineTorque; }
+    /// These cars make no sound of their own.
+    virtual void SoundEnable(bool /*status*/) {}
     float GetRandomGearUpRPM() const { return accMaxRPM; }
 
     Handle<Rigidbody> rb;
@@ -76,8 +78,9 @@ private:
     // The shift window.
     float gearDownEngineRPM = 2500;
     float gearUpEngineRPM = 3100;
-    /// Where an automatic car shifts.
+    /// Where an automatic car shifts: always `accMaxRPM`, taken at the start and after each shift.
     float accMaxRPM = 0;
+    float automaticNextGearRpm = 0;
 
     Vec3 chasisInitialRotation;
     std::array<Handle<SkidMark>, 2> skidMarks;
@@ -85,7 +88,9 @@ private:
     float GearSpeed = 0;
     /// Seconds added to the next climb.
     float GearSpeedConstant = 0;
+    /// The climb, and the settling of the engine at the ignition and after a shift.
     Tween RPMTween;
+    Tween engineRpmTween;
     double time = 0;
     bool rpmRunning = false;
 };

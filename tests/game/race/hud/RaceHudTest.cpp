@@ -62,7 +62,7 @@ protected:
     EventManager:
     RPMText: {rectTransform: ./Needle, greenArea: ./Area, backup: "#008000", highlighted: "#00ff00"}
     SpeedText: {speed: ./Speed, kmhText: ./Unit}
-    FeedbackController: {feedbacks: [./Low, ./Fair, ./Good, ./High], positiveTexts: [NICE], rpmTexter: ., text: ./Good}
+    FeedbackController: {feedbacks: [./Low, ./Fair, ./Good, ./High], positiveTexts: [NICE], _rpmTexter: ., _text: ./Good}
   children:
     - {name: Needle}
     - {name: Area, components: {Image: }}
