@@ -89,6 +89,8 @@ void UIDragRpmIndicator::Initialize(Handle<PlayerCarMovement> car, int totalGear
     textFeedback->Initialize();
     gearIndicator->Initialize(totalGear);
     SwitchLampsOff();
+    // The drag lesson brings the lamps in once it has taught the needle.
+    IndicatorFeedbackStatusHandler(DragNewTutorialManager::GetTutorialStatus());
     StopWheelIcon();
     TakeWindow(0);
     LaunchSetup(totalGear);

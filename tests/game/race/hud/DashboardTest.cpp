@@ -37,5 +37,11 @@ TEST_F(Dashboard, TheLastWordsOfOneRaceDoNotOpenTheNext) {
     )");
 }
 
+TEST_F(Dashboard, TheLampsAreOnFromTheStartInARaceAfterTheLesson) {
+    OpenGarage();
+    GoToTheTrack();
+    Play("wait until rpm > 0\nexpect visible Lamps");
+}
+
 }  // namespace
 }  // namespace tarnline

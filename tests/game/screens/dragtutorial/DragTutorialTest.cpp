@@ -36,6 +36,10 @@ TEST_F(DragTutorial, AShiftStepHoldsTheRaceInSilenceUntilItIsTapped) {
     EXPECT_FALSE(DragNewTutorialManager::GetTutorialStatus()) << "a race that was left counts for nothing";
 }
 
+TEST_F(DragTutorial, TheLampsComeOnOnlyOnceTheLessonHasTaughtTheNeedle) {
+    Play("wait until visible RevStep\nexpect gone Lamps\ndrive green until visible ShiftStep\nexpect visible Lamps");
+}
+
 TEST_F(DragTutorial, ThePhysicalOpponentComesWithItsGearbox) {
     EXPECT_EQ(TutorialCarSettings::Instance()->GetCar()->gearBox.size(), 3u);
 }
