@@ -42,7 +42,7 @@ void CarConfigurator::OnEnable() {
     Listen(EventManager::OnRaceButtonClicked, &CarConfigurator::NullParenter);
 }
 
-void CarConfigurator::NullParenter() {
+void CarConfigurator::NullParenter(RewardedType /*type*/) {
     transform->SetParent(DontDestroyObject::instance->transform);
 }
 
@@ -108,7 +108,10 @@ void CarConfigurator::ActivateMode(const ModeFields& mode) {
     Show(mode, true);
     for (const auto& collider : mode.colliders) collider->SetEnabled(true);
 
-    if (mode.mode == GameModes::DRAG) NewDragInit(mode);
+    if (mode.mode == GameModes::DRAG) {
+        NewDragInit(mode);
+        Show(mode, true);
+    }
     if (mode.mode == GameModes::DYNO) {
         Place(mode, mode.initialPos);
         for (const auto& behaviour : mode.objects) behaviour->SetEnabled(true);

@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/core/boot/Scenes.h"
+#include "game/rewards/RewardedType.h"
 
 namespace tarnline {
 
@@ -31,8 +32,10 @@ public:
     void Init(Scenes currentScene);
     void DriftSceneController();
     void DragSceneController();
-    /// Takes the car out of the garage's tree, which is about to be destroyed.
-    void NullParenter();
+    /// Takes the car out of the garage's tree, which is about to be destroyed. Any race button does.
+    void NullParenter(RewardedType /*type*/ = {});
+    /// The garage set-up needs no word from outside.
+    void DriftInit(bool /*status*/) {}
 
     ModeFields currentMode;
     bool isDynoCar = false;

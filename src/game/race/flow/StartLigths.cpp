@@ -11,7 +11,8 @@ struct LightGroup {
     }
 };
 
-/// Lights one group of the start lights when the countdown begins, and changes to green at the start.
+/// Lights one group of the start lights when the countdown begins, and changes to green at the start: a tree that
+/// stayed amber through "GO!" would tell the player that the race had not started.
 class StartLigths : public Component {
 public:
     void Describe(Fields& fields) override {
