@@ -57,6 +57,14 @@ void PlayerCarMovement::Describe(Fields& fields) {
     fields.Check(startGasCurve.Evaluate(0) > 0, "startGasCurve must start above 0");
 }
 
+void PlayerCarMovement::Awake() {
+    _carConfigurator = GetComponent<CarConfigurator>();
+}
+
+Handle<UpgradeSettings> PlayerCarMovement::LeagueUpgradeSettings() {
+    return LeagueManager::instance->currentLeague->LeagueUpgradeSettings();
+}
+
 void PlayerCarMovement::OnEnable() {
     DragCarMovement::OnEnable();
     Listen(EventManager::OnCallPolePosition, &PlayerCarMovement::Initialize);
@@ -68,7 +76,8 @@ void PlayerCarMovement::OnEnable() {
 void PlayerCarMovement::SceneLoaded(Scenes scene) {
     DragCarMovement::SceneLoaded(scene);
     StopRevving();
-    canInput = rollingIn = false;
+    canInput = false;
+    killStartWheelRotate = true;
     evaluateTime = 0;
 }
 
@@ -104,22 +113,24 @@ void PlayerCarMovement::Initialize() {
     StartCoroutine(RollIn(targetX));
 
     UIDragRpmIndicator::instance->Initialize(this, totalGear());
-    canInput = true;
+    canInput = initialized = true;
+    launchMinRpm = GearProperties::Instance()->minLaunchRpm;
     EventManager::instance->SetRPM(0);
-    EventManager::instance->SetMaxRPM(0, GearProperties::Instance()->shiftRpmMax);
+    maxRPM = GearProperties::Instance()->shiftRpmMax;
+    EventManager::instance->SetMaxRPM(0, maxRPM);
     EventManager::instance->DragCarSpawned(this);
 }
 
 Routine PlayerCarMovement::RollIn(float targetX) {
-    const auto configurator = GetComponent<CarConfigurator>();
+    const auto configurator = _carConfigurator;
     co_await WaitUntil([configurator] { return configurator->positionReady; });
     configurator->positionReady = false;
     co_await Seconds(rollInDelay);
 
     tween::Kill(transform);
-    rollingIn = true;
+    killStartWheelRotate = false;
     tween::MoveX(transform, targetX, rollInSeconds).OnComplete(this, &PlayerCarMovement::ReachStartLine);
-    while (rollingIn) {
+    while (!killStartWheelRotate) {
         if (wheelRotater) wheelRotater->RotateUpdate(rollInWheelSpin);
         co_await NextFrame();
     }
@@ -137,16 +148,16 @@ void PlayerCarMovement::OnTriggerEnter(Collider& other) {
 }
 
 void PlayerCarMovement::ReachStartLine() {
-    if (!std::exchange(rollingIn, false)) return;
+    if (std::exchange(killStartWheelRotate, true)) return;
     tween::Kill(transform);
     EventManager::instance->ReadyForRace(true);
     EventManager::instance->DragRaceSetup();
-    RpmOnGas(GearProperties::Instance()->minLaunchRpm, idleDelay);
+    RpmOnGas(launchMinRpm, idleDelay);
     StartCoroutine(DragNewTutorialManager::Instance->StartTutorial());
 }
 
 void PlayerCarMovement::HandleInput(const InputEventArgs& touch) {
-    if (!canInput || GearProperties::autoMode()) return;
+    if (!initialized || !canInput || GearProperties::autoMode()) return;
     if (touch.onMouseHold && !engineStart) HoldThrottle();
     if (touch.onMouseDown && DragNewTutorialManager::GetTutorialStatus()) NewGearAdapter();
     if (touch.onMouseUp) evaluateTime = 0;
@@ -156,7 +167,10 @@ void PlayerCarMovement::HandleInput(const InputEventArgs& touch) {
 
 void PlayerCarMovement::OnDragStarted() {
     StopRevving();
-    overRevved = engineRPM > GearProperties::Instance()->maxPerfectLaunch;
+    const RpmWindow window = GearProperties::Instance()->LaunchWindow();
+    launchFeedback = window.Contains(engineRPM) ? DragFeedback::GREEN
+                     : engineRPM > window.max   ? DragFeedback::GREY2
+                                                : DragFeedback::GREY1;
     DragStart();
 }
 

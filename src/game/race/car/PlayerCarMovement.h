@@ -1,9 +1,12 @@
 #pragma once
 
 #include "game/race/car/DragCarMovement.h"
+#include "game/race/car/DragFeedback.h"
 
 namespace tarnline {
 
+class CarConfigurator;
+class UpgradeSettings;
 enum class DataTypes;
 struct InputEventArgs;
 
@@ -42,10 +45,22 @@ public:
 
     /// From the call to the line until the finish.
     bool canInput = false;
+    /// Set by the first call to the line; no touch counts before.
+    bool initialized = false;
+    /// The idle at the line, and the top of the throttle before the start.
+    float launchMinRpm = 0;
+    float maxRPM = 0;
+    /// How the launch sat in its window: `GREEN`, `GREY1` below or `GREY2` above.
+    DragFeedback launchFeedback = DragFeedback::GREEN;
+    /// Found when the car is made.
+    Handle<CarConfigurator> _carConfigurator;
+
+    static Handle<UpgradeSettings> LeagueUpgradeSettings();
 
 private:
     static constexpr float throttleStep = 100;
 
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
@@ -84,9 +99,8 @@ private:
     Tween autoTween;
     float rpmPowerCount = throttleStep;
     float evaluateTime = 0;
-    bool rollingIn = false;
-    /// The launch was held above its window.
-    bool overRevved = false;
+    /// The car stands at the line, or has not been called to it: the wheels roll only in between.
+    bool killStartWheelRotate = true;
 };
 
 }  // namespace tarnline

@@ -36,14 +36,12 @@ bool IsNear(float rpm, float mark, float band) {
 }  // namespace
 
 void PlayerCarMovement::HoldThrottle() {
-    RpmOnGas(IsNear(engineRPM, GearProperties::Instance()->shiftRpmMax, limiterBand) ? pullBack : rpmPowerCount);
+    RpmOnGas(IsNear(engineRPM, maxRPM, limiterBand) ? pullBack : rpmPowerCount);
     evaluateTime = std::min(evaluateTime + Time::Delta(), 1.0f);
 }
 
 void PlayerCarMovement::RpmOnGas(float toAdded, float delay) {
-    StepThrottle(toAdded, GearProperties::Instance()->shiftRpmMax)
-        .SetDelay(delay)
-        .OnComplete(this, &PlayerCarMovement::DecreaseRPM);
+    StepThrottle(toAdded, maxRPM).SetDelay(delay).OnComplete(this, &PlayerCarMovement::DecreaseRPM);
 }
 
 Tween PlayerCarMovement::StepThrottle(float toAdded, float ceiling) {
@@ -59,19 +57,18 @@ Tween PlayerCarMovement::Rev(float target, float seconds) {
 }
 
 void PlayerCarMovement::DecreaseRPM() {
-    const GearProperties& rules = *GearProperties::Instance();
-    if (IsNear(engineRPM, rules.minLaunchRpm, idleBand)) return RpmOnGas(recoveryBlip);
+    if (IsNear(engineRPM, launchMinRpm, idleBand)) return RpmOnGas(recoveryBlip);
 
-    const float seconds = std::abs(engineRPM - rules.minLaunchRpm) * throttleTick * rules.launchRpmReduceTime;
+    const float seconds =
+        std::abs(engineRPM - launchMinRpm) * throttleTick * GearProperties::Instance()->launchRpmReduceTime;
     throttleTween.Kill();
-    throttleTween = Rev(rules.minLaunchRpm, seconds).OnComplete(this, &PlayerCarMovement::IdleRPM);
+    throttleTween = Rev(launchMinRpm, seconds).OnComplete(this, &PlayerCarMovement::IdleRPM);
 }
 
 void PlayerCarMovement::IdleRPM() {
-    const GearProperties& rules = *GearProperties::Instance();
-    if (IsNear(engineRPM, rules.minLaunchRpm, idleBand)) {
+    if (IsNear(engineRPM, launchMinRpm, idleBand)) {
         RpmOnGas(idleBlip);
-    } else if (IsNear(engineRPM, rules.shiftRpmMax, idleBand)) {
+    } else if (IsNear(engineRPM, maxRPM, idleBand)) {
         RpmOnGas(pullBack);
     }
 }
@@ -101,8 +98,8 @@ void PlayerCarMovement::AutoIdlRpm(bool status) {
 void PlayerCarMovement::TempRpmAnimation() {
     const auto wander = static_cast<float>(Random::Range(leastWander, mostWander));
     const bool upwards = Random::Range(0, 11) > 4;
-    const float step = overRevved ? -2 * wander : upwards ? wander : -wander;
-    const float target = std::clamp(tempRpm + step, 0.0f, GearProperties::Instance()->shiftRpmMax);
+    const float step = launchFeedback == DragFeedback::GREY2 ? -2 * wander : upwards ? wander : -wander;
+    const float target = std::clamp(tempRpm + step, 0.0f, maxRPM);
 
     throttleTween.Kill();
     throttleTween = tween::To(this, tempRpm, target, wanderSeconds)
