@@ -77,6 +77,7 @@ void DragLevelManager::Awake() {
     if (Instance) return Destroy(gameObject);
     Instance = this;
     ReportLevel();
+    currentAI = Resources::LoadPrefab("AICarBase")->GetComponent<AICarController>();
     CreateOpponent();
 }
 

@@ -4,6 +4,7 @@
 
 namespace tarnline {
 
+class AICarController;
 class AICarSettings;
 
 /// Builds one race from the current league, and runs it up to the countdown.
@@ -25,6 +26,8 @@ public:
 
     /// The race counts towards the league's goal.
     bool canSend = true;
+    /// The opponent's template, of which the race makes its copy.
+    Handle<AICarController> currentAI;
 
 private:
     void Awake() override;

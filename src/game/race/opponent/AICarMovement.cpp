@@ -1,6 +1,7 @@
 #include "game/race/opponent/AICarMovement.h"
 
 #include "game/core/events/EventManager.h"
+#include "game/economy/leagues/LeagueManager.h"
 #include "game/economy/upgrades/UpgradeSettings.h"
 #include "game/race/car/GearProperties.h"
 #include "game/race/car/PlayerCarMovement.h"
@@ -13,7 +14,7 @@ namespace tarnline {
 namespace {
 
 bool IsListedRace() {
-    return DragLevelManager::LeagueRaceFunnel()->IsLevelExist(DragLevelManager::LevelID());
+    return AICarMovement::LeagueRaceFunnel()->IsLevelExist(AICarMovement::CurrentLevel());
 }
 
 float SpeedOffset(RaceDifficulty difficulty) {
@@ -26,6 +27,18 @@ float SpeedOffset(RaceDifficulty difficulty) {
 
 CONTENT_TYPE(AICarMovement);
 
+Handle<AICarSettings> AICarMovement::LeagueRaceFunnel() {
+    return DragLevelManager::LeagueRaceFunnel();
+}
+
+int AICarMovement::CurrentLevel() {
+    return DragLevelManager::LevelID();
+}
+
+Handle<UpgradeSettings> AICarMovement::LeagueUpgradeSettings() {
+    return LeagueManager::instance->currentLeague->LeagueUpgradeSettings();
+}
+
 void AICarMovement::OnEnable() {
     DragCarMovement::OnEnable();
     Listen(EventManager::OnCallPolePosition, &AICarMovement::Initialize);
@@ -33,11 +46,11 @@ void AICarMovement::OnEnable() {
 }
 
 void AICarMovement::GearSetter() {
-    const auto funnel = DragLevelManager::LeagueRaceFunnel();
+    const auto funnel = LeagueRaceFunnel();
     if (!DragNewTutorialManager::GetTutorialStatus()) {
         gear = funnel->tutorialCar.gear;
     } else if (IsListedRace()) {
-        gear = funnel->cars.at(static_cast<size_t>(DragLevelManager::LevelID())).gear;
+        gear = funnel->cars.at(static_cast<size_t>(CurrentLevel())).gear;
     } else {
         gear = FindObjectOfType<PlayerCarMovement>()->gear;
     }
@@ -46,9 +59,9 @@ void AICarMovement::GearSetter() {
 void AICarMovement::Initialize() {
     DragCarMovement::Initialize();
     if (IsListedRace()) {
-        SetPowerLevel(DragLevelManager::LeagueRaceFunnel()->GetPowerUpgrade(DragLevelManager::LevelID()));
+        SetPowerLevel(LeagueRaceFunnel()->GetPowerUpgrade(CurrentLevel()));
     } else {
-        const int handicap = GearProperties::autoMode() ? 0 : AICarSettings::manualHandicap;
+        const int handicap = AICarSettings::autoMode() ? 0 : AICarSettings::manualHandicap;
         SetPowerLevel(UpgradeSettings::GetData().powerUpgrade.level - handicap);
     }
     EventManager::instance->ReadyForRace(false);

@@ -4,11 +4,19 @@
 
 namespace tarnline {
 
+class AICarSettings;
+class UpgradeSettings;
+
 /// The opponent. It launches and shifts in the middle of every window, so its time follows from its numbers alone.
 class AICarMovement : public DragCarMovement {
 public:
     void Initialize() override;
     void ShiftUp(int gearId) override;
+
+    static Handle<AICarSettings> LeagueRaceFunnel();
+    /// The current league's race.
+    static int CurrentLevel();
+    static Handle<UpgradeSettings> LeagueUpgradeSettings();
 
 private:
     void OnEnable() override;

@@ -7,6 +7,7 @@
 #include "game/race/car/GearSystem.h"
 #include "game/race/opponent/AICarController.h"
 #include "game/screens/dragtutorial/DragNewTutorialManager.h"
+#include "game/services/config/GeneralSettings.h"
 
 namespace tarnline {
 namespace {
@@ -72,7 +73,7 @@ float AICarSettings::GetLevelDistance(int levelID) const {
 
 int AICarSettings::GetPowerUpgrade(int levelID) const {
     const bool tutorial = IsLevelExist(levelID) && !DragNewTutorialManager::GetTutorialStatus();
-    return Listed(levelID).powerUpgrade - (tutorial || GearProperties::autoMode() ? 0 : manualHandicap);
+    return Listed(levelID).powerUpgrade - (tutorial || autoMode() ? 0 : manualHandicap);
 }
 
 int AICarSettings::GetRaceDifficulty(int levelID) const {
@@ -110,6 +111,10 @@ int AICarSettings::levelDistanceID() const {
 
 void AICarSettings::SetLevelDistanceID(int id) {
     Prefs::SetInt(KeyOf(distanceWord), id);
+}
+
+bool AICarSettings::autoMode() {
+    return GeneralSettings::Instance()->autoMode();
 }
 
 }  // namespace tarnline

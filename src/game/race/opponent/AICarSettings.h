@@ -48,6 +48,8 @@ public:
 
     int GetRandomAiID() const { return Random::Range(0, static_cast<int>(cars.size())); }
     const AICar& GetRandomCar() const { return Listed(GetRandomAiID()); }
+    /// This install has the variant in which the player's car shifts by itself.
+    static bool autoMode();
 
     // Stored for the current league, until its next win.
     static std::string currentAIPath();
