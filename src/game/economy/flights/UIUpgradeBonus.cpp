@@ -81,6 +81,7 @@ Routine UIUpgradeBonus::Fly(Vec2 target, bool inputDisabler) {
 void UIUpgradeBonus::Land() {
     tween::Kill(rect);
     _sound->PlayButtonSound();
+    // A nitro token brings its one charge, not the level that the other tokens bring.
     isNitro ? NitroDone() : Done();
     pool->ReturnToPool(this);
 }

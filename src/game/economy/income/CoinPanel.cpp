@@ -46,6 +46,8 @@ void CoinPanel::OnEnable() {
         SetCoinText(totalCoin);
     });
     Listen(EventManager::OnAddCoin, &CoinPanel::OnAddCoin);
+    // In an event league the counter shows that league's money, as it does on every other change; the main money
+    // that the daily cash went to would stand there until the next change.
     Listen(EventManager::OnAddCoin2, [this] { ShowBalance(); });
     Listen(EventManager::OnLeagueLoaded, &CoinPanel::OnLeagueLoaded);
     Listen(EventManager::OnUpdateProfit, &CoinPanel::ShowProfit);

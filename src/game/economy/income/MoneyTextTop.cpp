@@ -150,6 +150,7 @@ Tween MoneyTextTop::RampTo(float end) {
 void MoneyTextTop::UpdateTween() {
     moneyLabel->color = moneyColor.Evaluate(normalizationValue);
     scaleAnimationTransform->SetLocalScale(Slerp(initialScale, endScale, normalizationValue));
+    // The ramp is clamped, not the rate: a rate clamped to 1 would stop growing a third of the way up the ramp.
     if (moneyParticle) moneyParticle->rate = mostCoinsPerSecond * Clamp01(normalizationValue);
 }
 

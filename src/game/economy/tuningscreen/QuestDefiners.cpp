@@ -105,6 +105,8 @@ private:
 
 /// Parts that come or go. A switch's on-id and off-id are the same.
 class QD_SceneObjects : public ListDefiner<QuestForGO> {
+    // Every part listed under a completed tuning shows, not only the first: a tuning may fit two, and its switch
+    // turns them all.
     void CheckQuestComplete(int questID) override {
         if (FirstCompleted(questID)) QuestClaimed(questID);
     }

@@ -68,6 +68,8 @@ bool QuestTab::CheckButtonInteractablity() {
     completedUI->SetActive(isDone && !currentQuest->toggle);
     toggleButton->SetActive(isDone && currentQuest->toggle);
     toggleButton->LoadToggleStatus();
+    // A locked tuning stays locked to adverts and tickets too: taking it by advert before the tuning it builds on
+    // would fit a part out of its order.
     rewardedButton->gameObject->SetActive(!isDone && !isLocked && currentQuest->rewarded);
     button->gameObject->SetActive(!isDone);
     button->interactable = CanPay();

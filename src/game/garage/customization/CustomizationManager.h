@@ -23,7 +23,7 @@ struct LeagueCustomizationConnection {
 };
 
 /// Knows which car is being dressed and which tabs its league has opened, and hands out what tunings and wins unlock.
-/// It lasts the whole run.
+/// It lasts the whole run, beside the interface whose menu it fills, which the garage scene does not hold.
 class CustomizationManager : public Component {
 public:
     static inline Handle<CustomizationManager> Instance;

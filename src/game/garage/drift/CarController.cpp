@@ -110,6 +110,7 @@ void CarController::GetPlayerSettings() {
 void CarController::Initialize() {
     movement.emplace(transform);
     _initialized = true;
+    // A car that comes back to the garage drives again, though it was the one that saw the race end.
     gameOver = false;
     chasisInitialRot = chasis->LocalEulerAngles();
     // Never without an interval, though the pivot may be standing still and reporting nothing.
@@ -198,6 +199,7 @@ void CarController::SpinWheels(float secondsPerTurn) {
     for (const auto& wheel : Wheels()) {
         tween::Kill(wheel);
         tween::LocalRotate(wheel, wheel->LocalEulerAngles() + worldRight * 360.0f, secondsPerTurn, Turn::Beyond360)
+            // Linear, or each turn of the loop would slow down before the next one starts.
             .SetEase(Ease::Linear)
             .SetLoops(Tween::forever);
     }
@@ -303,6 +305,8 @@ void CarController::ApplyPowerUpgrade(UpgradeTypes type) {
     IncomePerSecondCalculator::SetIntervalTimeEvent(myInterval);
 }
 
+// The flags follow the event's state rather than flip: a boost that ends after the race button has cleared them
+// would otherwise turn them back on, and pay double or drift at the boosted pace until the next boost.
 void CarController::SetBoost(RewardedType type, bool running) {
     if (type == RewardedType::INCOME) _incomeRewarded = running;
     if (type != RewardedType::SPEED || running == _powerRewarded || !settings) return;

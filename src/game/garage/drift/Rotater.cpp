@@ -266,6 +266,8 @@ void Rotater::EventManager_OnLeagueLoaded() {
     IdleRotateAround();
 }
 
+// The event carries the tunings' new total, so adding it would count the earlier tunings again: the ratio is read
+// whole.
 void Rotater::EventManagerOnOnQuestFactorUpdate() {
     if (const auto settings = PlayerSettings::Current()) regenerationRatio = settings->RegenerationRatio();
 }

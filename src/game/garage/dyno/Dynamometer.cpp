@@ -50,6 +50,7 @@ void Dynamometer::OnEnable() {
     Listen(EventManager::OnUpgradeCar, &Dynamometer::OnUpgradeCar);
     Listen(EventManager::OnRewardStarted, &Dynamometer::OnRewardedStart);
     Listen(EventManager::OnRewardEnded, &Dynamometer::OnRewardedEnded);
+    // Read whole, as the event's value is the tunings' new total and adding it would count the earlier ones again.
     Listen(EventManager::OnQuestFactorUpdate,
            [this] { _regenerationRatio = PlayerSettings::Current()->RegenerationRatio(); });
 }

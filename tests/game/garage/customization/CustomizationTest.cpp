@@ -201,10 +201,10 @@ TEST_F(Customization, TheNeonTabComesBackAfterAnEventLeague) {
     }
 }
 
-TEST_F(Customization, TheBuyPanelShowsForAnItemNeverWornAndTheDevelopersKeyGivesTickets) {
+TEST_F(Customization, TheBuyPanelShowsForAnItemNeverWornAndTheMenusDeveloperKeyGivesTickets) {
     static const engine::Data widgets = engine::Data::Parse(R"(
         rect: {size: 10}
-        components: {CanvasGroup: {alpha: 0}, BuyItem: {}, TicketBuyer: {}}
+        components: {CanvasGroup: {alpha: 0}, BuyItem: {}}
     )",
                                                             "widgets");
     const auto panel = Instantiate(Resources::Template(widgets, "Widgets"))->GetComponent<CanvasGroup>();

@@ -68,6 +68,8 @@ Catalogue::Item Catalogue::CurrentItem() {
     return equipped ? equipped : DefaultItem();
 }
 
+// A stored id that the list no longer holds falls back to the league's default in every catalogue: the parts'
+// catalogues would otherwise read past the list's end.
 Catalogue::Item Catalogue::GetLatestItem(int leagueId) {
     if (!DefaultCheck(leagueId)) {
         CurrentItemID = GetLastItemID(leagueId);

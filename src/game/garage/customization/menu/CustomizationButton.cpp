@@ -42,6 +42,7 @@ void CustomizationButton::SetButton(Handle<CustomizationItemBase> item, int id, 
 void CustomizationButton::OnClick() {
     const CustomizationType kind = customizationItem->CustomizationType;
     const Handle<Catalogue> catalogue = Catalogue::Of(kind);
+    // With nothing to preview there is nothing to equip or price either, so the tap ends here.
     if (!catalogue || !catalogue->SelectDummyItem(customizationID, isDefault)) {
         return Logger::Error(this, "Customization item is null!!");
     }

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Input.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/events/EventManager.h"
 #include "game/garage/customization/CardType.h"
@@ -30,19 +31,37 @@ private:
     Handle<Text> text;
 };
 
-/// Shows while the chosen item is one that this league's car has never worn before.
-class BuyItem : public Component {
-    void OnEnable() override {
-        Listen(EventManager::OnDummyItemSeleceted, [this](Handle<CustomizationItemBase>, bool isUnlocked, bool) {
-            GetComponent<CanvasGroup>()->alpha = isUnlocked ? 0.0f : 1.0f;
-        });
-    }
-};
-
 class ToggleObject : public Component {
 public:
     void Describe(Fields& fields) override { fields.Action("CanvasHandler", this, &ToggleObject::CanvasHandler); }
     void CanvasHandler(bool status) { GetComponent<CanvasGroup>()->SetShown(status); }
+};
+
+/// Shows while the chosen item is one that this league's car has never worn before.
+class BuyItem : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("moneyItem", moneyItem)("cardItem", cardItem)("definerText", definerText)("moneyText", moneyText);
+        fields("cardValueText", cardValueText)("card", card)("icon", icon);
+    }
+
+    // The price's parts, for a layout that shows them; the rule below needs none of them.
+    Handle<ToggleObject> moneyItem;
+    Handle<ToggleObject> cardItem;
+    Handle<Text> definerText;
+    Handle<Text> moneyText;
+    Handle<Text> cardValueText;
+    Handle<Image> card;
+    Handle<Image> icon;
+    Handle<Text> currentTextObject;
+
+private:
+    void OnEnable() override {
+        Listen(EventManager::OnDummyItemSeleceted, [this](Handle<CustomizationItemBase>, bool isUnlocked, bool) {
+            currentTextObject = cardValueText;
+            GetComponent<CanvasGroup>()->alpha = isUnlocked ? 0.0f : 1.0f;
+        });
+    }
 };
 
 /// For developers: the O key gives tickets.
