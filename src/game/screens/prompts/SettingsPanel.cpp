@@ -55,6 +55,7 @@ void SettingsPanel::Describe(Fields& fields) {
     fields("facebookButton", facebookButton)("facebookRewardArea", facebookRewardArea)("fbLink", fbLink);
     fields("discordButton", discordButton)("discordRewardArea", discordRewardArea)("dcLink", dcLink);
     fields("bugReportButton", bugReportButton)("developerButton", developerButton);
+    fields.Action("ActivateProgression", this, &SettingsPanel::ActivateProgression);
 }
 
 void SettingsPanel::Awake() {
