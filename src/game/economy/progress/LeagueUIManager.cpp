@@ -33,7 +33,11 @@ void LeagueUIManager::Describe(Fields& fields) {
     fields("nextLeagueIcon", nextLeagueIcon)("beatText", beatText)("beatTextFormat", beatTextFormat);
     fields("nextAvailableObject", nextAvailableObject)("nextNotAvailableObject", nextNotAvailableObject);
     fields("previousLeagueButton", previousLeagueButton)("prevLeagueNameText", prevLeagueNameText);
-    fields("prevLeagueIcon", prevLeagueIcon)("notifier", notifier)("sound", sound);
+    fields("prevLeagueIcon", prevLeagueIcon)("notifier", notifier)("_sound", _sound);
+    fields("alternativePrevLeagueNameText", alternativePrevLeagueNameText);
+    fields("alternativeLeagueNameText", alternativeLeagueNameText)("ABTextParent", ABTextParent);
+    fields("prevArea", prevArea)("nextArea", nextArea)("costTextFormat", costTextFormat)("costText", costText);
+    fields("openedLeagueName", openedLeagueName)("beatTextBG", beatTextBG);
 }
 
 void LeagueUIManager::Awake() {
@@ -58,6 +62,7 @@ void LeagueUIManager::UpdateLeagueArea() {
     const LeagueSettings& league = *LeagueManager::instance->currentLeague;
     nextLeagueButton->gameObject->SetActive(false);
     previousLeagueButton->gameObject->SetActive(false);
+    HideAlternatives();
     if (league.nextLeague) ShowNext(league);
     if (LeagueManager::IsEventLeague()) {
         ShowPrevious("LEAGUES", {});
@@ -83,6 +88,13 @@ void LeagueUIManager::ShowPrevious(std::string_view name, Handle<Sprite> icon) {
     prevLeagueNameText->SetText(name);
     prevLeagueIcon->sprite = icon;
     prevLeagueIcon->gameObject->SetActive(static_cast<bool>(icon));
+}
+
+void LeagueUIManager::HideAlternatives() const {
+    for (const Handle<Text>& text : {alternativePrevLeagueNameText, alternativeLeagueNameText}) {
+        if (text) text->gameObject->SetActive(false);
+    }
+    if (ABTextParent) ABTextParent->SetActive(false);
 }
 
 void LeagueUIManager::OpenNotifier() {
@@ -115,7 +127,7 @@ void LeagueUIManager::PreviousLeague() {
 }
 
 void LeagueUIManager::DelaySound() {
-    sound->PlayButtonSound();
+    _sound->PlayButtonSound();
 }
 
 }  // namespace tarnline

@@ -20,6 +20,18 @@ public:
     /// Shows the new-league marker.
     void OpenNotifier();
 
+    // A second set of names and a badge for a layout that words the goal differently; the bar keeps them hidden.
+    Handle<Text> alternativePrevLeagueNameText;
+    Handle<Text> alternativeLeagueNameText;
+    Handle<GameObject> ABTextParent;
+    // Parts of the bar's layout that only the scene uses.
+    Handle<Transform> prevArea;
+    Handle<Transform> nextArea;
+    std::string costTextFormat = "{0} $";
+    Handle<Text> costText;
+    Handle<Text> openedLeagueName;
+    Handle<Image> beatTextBG;
+
 private:
     void Awake() override;
     void OnEnable() override;
@@ -31,6 +43,7 @@ private:
     void NextLeague();
     void PreviousLeague();
     void DelaySound();
+    void HideAlternatives() const;
 
     Handle<Button> nextLeagueButton;
     Handle<Text> nextLeagueNameText;
@@ -43,7 +56,7 @@ private:
     Handle<Button> previousLeagueButton;
     Handle<Text> prevLeagueNameText;
     Handle<Image> prevLeagueIcon;
-    Handle<ButtonSound> sound;
+    Handle<ButtonSound> _sound;
 
     /// The next league is open.
     bool buttonAvailable = false;

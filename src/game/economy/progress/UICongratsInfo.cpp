@@ -24,7 +24,7 @@ CONTENT_TYPE(UICongratsInfo);
 
 void UICongratsInfo::Describe(Fields& fields) {
     LeaguePanel::Describe(fields);
-    fields("nextLeagueName", nextLeagueName)("sound", sound);
+    fields("nextLeagueName", nextLeagueName)("_sound", _sound);
     fields.Action("Show", this, &UICongratsInfo::Show);
 }
 
@@ -61,7 +61,7 @@ void UICongratsInfo::Show() {
 }
 
 void UICongratsInfo::DelaySound() {
-    sound->PlayButtonSound();
+    _sound->PlayButtonSound();
 }
 
 }  // namespace tarnline

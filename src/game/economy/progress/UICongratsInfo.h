@@ -27,7 +27,7 @@ private:
     void DelaySound();
 
     Handle<Text> nextLeagueName;
-    Handle<ButtonSound> sound;
+    Handle<ButtonSound> _sound;
 };
 
 }  // namespace tarnline

@@ -1,7 +1,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/events/EventManager.h"
 #include "game/core/events/UIEventManager.h"
 #include "game/economy/leagues/LeagueManager.h"
+#include "game/economy/progress/LeagueUIManager.h"
 #include "game/economy/progress/LeagueWinUIManager.h"
 #include "game/economy/progress/ProgressionBox.h"
 #include "game/economy/progress/ProgressionUIController.h"
@@ -64,6 +66,20 @@ TEST_F(LeagueDisplays, TheBlockCopesWithAGoalOfZeroAndWithTheLastLeague) {
     League().nextLeague = {};
     LeagueWinUIManager::instance->FailInitialize();
     EXPECT_FALSE(Block()->gameObject->IsActiveSelf());
+}
+
+TEST_F(LeagueDisplays, TheBarKeepsItsSecondSetOfNamesHiddenOnEveryRefresh) {
+    LeagueUIManager& bar = *LeagueUIManager::instance;
+    const std::vector<Handle<GameObject>> hidden = {
+        GameObject::Create("AlternativeName"), GameObject::Create("AlternativePrevName"), GameObject::Create("AB")};
+    bar.alternativeLeagueNameText = hidden[0]->AddComponent<Text>();
+    bar.alternativePrevLeagueNameText = hidden[1]->AddComponent<Text>();
+    bar.ABTextParent = hidden[2];
+    for (const bool upgraded : {false, true}) {
+        for (const auto& object : hidden) object->SetActive(true);
+        upgraded ? EventManager::instance->UpdateLeagueProps() : LeagueManager::instance->LoadLeague();
+        for (const auto& object : hidden) EXPECT_FALSE(object->IsActiveSelf()) << object->name;
+    }
 }
 
 }  // namespace
