@@ -30,7 +30,8 @@ void MoneyAnimator::Describe(Fields& fields) {
     fields("diamodImageStart", diamodImageStart)("diamodImageStart2", diamodImageStart2);
     fields("diamodImageStartFAIL", diamodImageStartFAIL)("punchRewStart", punchRewStart);
     fields("diamodImageEnd", diamodImageEnd)("diamodImageEndAlternateWin", diamodImageEndAlternateWin);
-    fields("diamodImageEndAlternateFail", diamodImageEndAlternateFail);
+    fields("diamodImageEndAlternateFail", diamodImageEndAlternateFail)("diamodImageEndAB", diamodImageEndAB)("defPos",
+                                                                                                             defPos);
     fields("m_Parent", m_Parent)("punchRewardedUI", punchRewardedUI);
 }
 

@@ -25,6 +25,9 @@ public:
 
     /// The last flight is over. The end panels wait for it.
     bool moveStatus = false;
+    /// A counter for a layout that has its own, and whether flights keep their default target. Nothing reads them.
+    Handle<RectTransform> diamodImageEndAB;
+    bool defPos = true;
 
 private:
     void Awake() override;

@@ -55,6 +55,7 @@ void UIDiamond::Prepare(Vec2 initPos, Vec2 hop, Vec2 end, UIDiamondAnimationType
     endPos = end;
     animType = type;
     speed = animSpeed;
+    spawnSpeed = animSpeed / hopsPerFlight;
     transform->SetLocalScale(Vec3(1));
     rectTransform->SetAnchoredPosition(initPos);
 }
@@ -71,7 +72,7 @@ Routine UIDiamond::MoneyRoutine(float t, bool punchOnLanding) {
 }
 
 void UIDiamond::Spawn() {
-    tween::AnchorPos(rectTransform, spawnPos, speed / hopsPerFlight).SetEase(Ease::InOutSine).SetDelay(moveDelay);
+    tween::AnchorPos(rectTransform, spawnPos, spawnSpeed).SetEase(Ease::InOutSine).SetDelay(moveDelay);
 }
 
 void UIDiamond::Move(bool punchOnLanding) {

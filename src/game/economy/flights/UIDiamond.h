@@ -31,6 +31,8 @@ private:
     UIDiamondAnimationType animType = UIDiamondAnimationType::LINEAR;
     /// The seconds that the flight takes.
     float speed = 1;
+    /// The seconds that the hop out of the pile takes.
+    float spawnSpeed = 0.33f;
     Vec2 spawnPos;
     Vec2 endPos;
 };

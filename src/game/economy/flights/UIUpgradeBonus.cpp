@@ -32,7 +32,7 @@ Vec2 RandomHop() {
 CONTENT_TYPE(UIUpgradeBonus);
 
 void UIUpgradeBonus::Describe(Fields& fields) {
-    fields("notify", notify)("_sound", _sound)("initialAnchor", initialAnchor);
+    fields("notify", notify)("_sound", _sound)("initialAnchor", initialAnchor)("pixelPerSpeed", pixelPerSpeed);
     fields("numberObject", numberObject)("nitroObject", nitroObject);
 }
 

@@ -22,6 +22,8 @@ public:
 
     /// Where it goes back to.
     Handle<UIUpgradeBonusPool> pool;
+    /// Kept for a flight paced by distance; the flight has fixed times.
+    float pixelPerSpeed = 0.0033f;
 
 private:
     void Awake() override;

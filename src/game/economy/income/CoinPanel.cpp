@@ -10,6 +10,7 @@
 #include "game/economy/leagues/LeagueManager.h"
 #include "game/economy/wallet/CoinManager.h"
 #include "game/rewards/shop/ShopProductManager.h"
+#include "game/screens/framework/UIDynamicArea.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/widgets/Swell.h"
 
@@ -33,6 +34,7 @@ CONTENT_TYPE(CoinPanel);
 
 void CoinPanel::Describe(Fields& fields) {
     fields("coinText", coinText)("profitText", profitText)("coinImage", coinImage)("totalShakeCount", totalShakeCount);
+    fields("moneyArea", moneyArea);
 }
 
 void CoinPanel::Awake() {

@@ -4,6 +4,8 @@
 
 namespace tarnline {
 
+class UIDynamicArea;
+
 /// A money counter. It counts up and down with the wallet.
 class CoinPanel : public Component {
 public:
@@ -17,6 +19,9 @@ public:
     void NotifyCoinImage();
     /// The main money, also in an event league.
     double GetTotalCoin() const { return totalCoin; }
+
+    /// The area that the counter sits in; the scene's to use.
+    Handle<UIDynamicArea> moneyArea;
 
 private:
     void Awake() override;
