@@ -25,6 +25,10 @@ void QuestTab::Describe(Fields& fields) {
     fields("lockedUI", lockedUI)("connectedQuestDescription", connectedQuestDescription)("completedUI", completedUI);
 }
 
+void QuestTab::Awake() {
+    if (!toggleButton) toggleButton = GetComponentInChildren<ToggleButton>(Search::IncludeInactive);
+}
+
 void QuestTab::OnEnable() {
     Listen(button->onClick, &QuestTab::QuestCompleted);
     Listen(rewardedButton->OnButtonClicked, &QuestTab::OnTicketSpent);

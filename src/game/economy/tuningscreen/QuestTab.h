@@ -27,6 +27,7 @@ public:
     void UpdateMoneySprite(Handle<Sprite> sprite);
 
 private:
+    void Awake() override;
     void OnEnable() override;
     bool IsLocked() const;
     bool IsForSale() const;

@@ -1,9 +1,11 @@
 #include "game/economy/tuningscreen/QuestUIController.h"
 
+#include "engine/ui/CanvasGroup.h"
 #include "game/core/events/EventManager.h"
 #include "game/economy/leagues/LeagueManager.h"
 #include "game/economy/tunings/QuestSettings.h"
 #include "game/economy/tuningscreen/QuestTab.h"
+#include "game/screens/framework/UIDynamicArea.h"
 #include "game/screens/garage/BottomPanelController.h"
 
 namespace tarnline {
@@ -22,7 +24,12 @@ CONTENT_TYPE(QuestUIController);
 CONTENT_TYPE(QuestManager);
 
 void QuestUIController::Describe(Fields& fields) {
-    fields("questTabs", questTabs);
+    fields("questTabs", questTabs)("questContent", questContent);
+}
+
+void QuestUIController::Awake() {
+    canvasGroup = GetComponentInParent<CanvasGroup>();
+    u_DynamicArea = GetComponentInParent<UIDynamicArea>();
 }
 
 void QuestUIController::OnEnable() {

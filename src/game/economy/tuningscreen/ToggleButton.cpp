@@ -14,13 +14,21 @@ void ToggleButton::Describe(Fields& fields) {
     fields("image", image)("text", text).Check(image && text, "needs an image and a text");
 }
 
+void ToggleButton::Awake() {
+    button = GetComponent<Button>();
+}
+
 void ToggleButton::OnEnable() {
-    Listen(GetComponent<Button>()->onClick, &ToggleButton::ClickButton);
+    Listen(button->onClick, &ToggleButton::ClickButton);
     Listen(EventManager::OnInitTogglesStatus, &ToggleButton::LoadToggleStatus);
 }
 
 void ToggleButton::Init(std::shared_ptr<const Quest> tuning) {
     quest = std::move(tuning);
+    questID = quest->questID;
+    toggleOnID = quest->toggle ? quest->toggleOnID : -1;
+    toggleOffID = quest->toggle ? quest->toggleOffID : -1;
+    toggleCurrentID = -1;
     key = fmt::format("QuesToggle{}{}", quest->questID, QuestStateSaver::Instance->GetCurrentLeagueSubjectKey());
     SetActive(quest->toggle);
 }
@@ -37,7 +45,8 @@ void ToggleButton::ClickButton() {
 void ToggleButton::LoadToggleStatus() {
     if (!quest || !quest->isQuestCompleted || !quest->toggle) return;
     ChangeToggleStatus();
-    EventManager::instance->ReverseQuestAction(IsOn() ? quest->toggleOnID : quest->toggleOffID, IsOn());
+    toggleCurrentID = IsOn() ? toggleOnID : toggleOffID;
+    EventManager::instance->ReverseQuestAction(toggleCurrentID, IsOn());
 }
 
 void ToggleButton::ChangeToggleStatus() {

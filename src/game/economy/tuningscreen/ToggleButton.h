@@ -15,7 +15,14 @@ public:
     /// Tells the car how the switch of a completed tuning stands.
     void LoadToggleStatus();
 
+    int questID = -1;
+    /// What the switch sends to the car when on and when off, and what it sent last. -1 for a tuning without a switch.
+    int toggleOnID = -1;
+    int toggleOffID = -1;
+    int toggleCurrentID = -1;
+
 private:
+    void Awake() override;
     void OnEnable() override;
     void Start() override { ChangeToggleStatus(); }
     bool IsOn() const;
@@ -25,6 +32,7 @@ private:
     // Side by side in a layout, where they change places.
     Handle<Transform> image;
     Handle<Text> text;
+    Handle<Button> button;
 
     std::shared_ptr<const Quest> quest;
     std::string key;

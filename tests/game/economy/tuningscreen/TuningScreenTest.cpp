@@ -5,6 +5,7 @@
 #include "game/economy/leagues/LeagueManager.h"
 #include "game/economy/tunings/QuestSettings.h"
 #include "game/economy/tuningscreen/QuestUIController.h"
+#include "game/economy/tuningscreen/ToggleButton.h"
 #include "game/services/boosts/UIRewardedButton.h"
 #include "support/GameTest.h"
 
@@ -96,6 +97,17 @@ TEST_F(TuningScreen, ASwitchedOffPartStaysOffAfterARestart) {
             include steps/scroll-tunings.steps
             tap Tuning2/TuningSwitch
             expect fitted Skirts)");
+}
+
+TEST_F(TuningScreen, ASwitchKnowsItsTuningAndWhatItSentLast) {
+    ScrollBy(1);
+    const auto switchOf = [](int tuning) { return Control(tuning, "TuningSwitch")->GetComponent<ToggleButton>(); };
+    EXPECT_EQ(switchOf(0)->questID, 0);
+    EXPECT_EQ(switchOf(0)->toggleOnID, -1) << "the first tuning has no switch";
+    EXPECT_EQ(switchOf(2)->toggleCurrentID, -1) << "nothing is sent before the tuning is bought";
+    Play("tap Tuning2/BuyTuning\nwait 0.1\ntap Tuning2/TuningSwitch");
+    EXPECT_EQ(switchOf(2)->questID, 2);
+    EXPECT_EQ(switchOf(2)->toggleCurrentID, Tunings().GetQuest(2)->toggleOffID);
 }
 
 TEST_F(TuningScreen, DefinersChangeTheSlotsThatExistAndLeaveWithTheirCar) {
