@@ -37,7 +37,8 @@ CONTENT_TYPE(LeagueWinUIManager);
 
 void LeagueWinUIManager::Describe(Fields& fields) {
     fields("mid", mid)("disableOnTuto", disableOnTuto)("bottomArea", bottomArea)("racingAB", racingAB);
-    fields("progressTexts", progressTexts)("checkIconObject", checkIconObject);
+    fields("progressTexts", progressTexts)("checkIconObject", checkIconObject)("nextLeagueNameText",
+                                                                               nextLeagueNameText);
     fields("currentProgressionText", currentProgressionText)("maxProgressionText", maxProgressionText);
     fields("carImageDummy", carImageDummy)("carImageFiller", carImageFiller)("cupImages", cupImages);
     fields("animatedCup", animatedCup)("orginalCup", orginalCup)("targetCup", targetCup)("shineRect", shineRect);

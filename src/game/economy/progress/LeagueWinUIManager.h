@@ -25,6 +25,9 @@ public:
     /// How far to the left the flying cup swings.
     static float GetStarXPos();
 
+    /// The block names no league; a layout may place a label here, which stays as the scene wrote it.
+    Handle<Text> nextLeagueNameText;
+
 private:
     void Awake() override;
     void OnEnable() override;

@@ -1,5 +1,6 @@
 #include "game/economy/progress/UILeagueInfo.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/events/EventManager.h"
 #include "game/economy/leagues/LeagueManager.h"
@@ -12,6 +13,8 @@ CONTENT_TYPE(UILeagueInfo);
 void UILeagueInfo::Describe(Fields& fields) {
     LeaguePanel::Describe(fields);
     fields("current", current)("infoText", infoText)("infoFormat", infoFormat);
+    fields("infoFormatForPreviewAB", infoFormatForPreviewAB)("_objectsToDisable", _objectsToDisable);
+    fields("_objectsToEnable", _objectsToEnable)("_imagesToDisable", _imagesToDisable)("_leaguePanel", _leaguePanel);
     fields.Action("NextLeagueButton", this, &UILeagueInfo::NextLeagueButton);
 }
 

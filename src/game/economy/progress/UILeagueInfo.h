@@ -18,6 +18,13 @@ public:
     /// Empties the wallet, also when the league is locked and the move comes to nothing. Bind no button to it.
     void NextLeagueButton();
 
+    // For a layout that previews the next car by name and swaps parts of the panel; this panel uses none of them.
+    std::string infoFormatForPreviewAB = "Beat level {0} with the {1} ";
+    std::vector<Handle<GameObject>> _objectsToDisable;
+    std::vector<Handle<GameObject>> _objectsToEnable;
+    std::vector<Handle<Image>> _imagesToDisable;
+    Handle<GameObject> _leaguePanel;
+
 private:
     void OnEnable() override;
 

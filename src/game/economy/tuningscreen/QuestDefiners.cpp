@@ -30,7 +30,7 @@ struct QuestForGO {
 struct MaterialQuest {
     void Describe(Fields& fields) {
         fields("questID", questID)("CustomizationType", type);
-        fields("targetMeshRenderers", targetMeshRenderers)("targetMaterial", targetMaterial);
+        fields("targetMeshRenderers", targetMeshRenderers)("targetMaterial", targetMaterial)("toggle", toggle);
     }
 
     void Apply(bool /*switchedOn*/) {
@@ -48,6 +48,8 @@ struct MaterialQuest {
     CustomizationType type = CustomizationType::NONE;
     std::vector<Handle<MeshRenderer>> targetMeshRenderers;
     Handle<Material> targetMaterial;
+    /// The templates mark a material that a switch may take off; the switch sends the definers its own ids.
+    bool toggle = false;
 };
 
 /// With `PAINT`, the first material is the car's own paint.
@@ -143,7 +145,7 @@ class QD_MaterialArrayChanger : public ListDefiner<MaterialArrayQuest> {
 class MaterialChanger : public QuestDefinerBase {
 public:
     void Describe(Fields& fields) override {
-        fields("meshRenderer", meshRenderer)("windowMeshes", windowMeshes);
+        fields("_meshRenderer", _meshRenderer)("windowMeshes", windowMeshes);
         fields("clearMatID", clearMatID)("clearMaterial", clearMaterial)("windowClear", windowClear);
         fields("sponsorshipID", sponsorshipID)("sponsorship", sponsorship);
     }
@@ -164,14 +166,14 @@ private:
 
     void ChangeMaterial(int id) {
         if (id == clearMatID) {
-            for (const auto& renderer : meshRenderer) renderer->OwnMaterial()->CopyFrom(*clearMaterial);
+            for (const auto& renderer : _meshRenderer) renderer->OwnMaterial()->CopyFrom(*clearMaterial);
             for (const auto& window : windowMeshes) window->SetSharedMaterial(windowClear);
         } else if (id == sponsorshipID) {
-            for (const auto& renderer : meshRenderer) renderer->SetSharedMaterial(sponsorship);
+            for (const auto& renderer : _meshRenderer) renderer->SetSharedMaterial(sponsorship);
         }
     }
 
-    std::vector<Handle<MeshRenderer>> meshRenderer;
+    std::vector<Handle<MeshRenderer>> _meshRenderer;
     std::vector<Handle<MeshRenderer>> windowMeshes;
     Handle<Material> clearMaterial;
     Handle<Material> windowClear;

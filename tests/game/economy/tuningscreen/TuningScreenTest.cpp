@@ -118,7 +118,7 @@ TEST_F(TuningScreen, DefinersChangeTheSlotsThatExistAndLeaveWithTheirCar) {
             quests:
               - {questID: 1, targetMeshRenderer: .//Body, materialIds: [-1, 9, 2, 1], targetMaterials: [rim, rim, tyre]}
           MaterialChanger:
-            {meshRenderer: [.//Scoop], windowMeshes: [.//Windows], clearMatID: 0, clearMaterial: caliper, windowClear: rim}
+            {_meshRenderer: [.//Scoop], windowMeshes: [.//Windows], clearMatID: 0, clearMaterial: caliper, windowClear: rim}
     )",
                                                         "car");
     const auto copy = Instantiate(Resources::Template(car, "Car"));
