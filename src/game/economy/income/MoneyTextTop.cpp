@@ -9,6 +9,7 @@
 #include "game/core/text/CalcUtils.h"
 #include "game/economy/income/IncomePerSecondCalculator.h"
 #include "game/economy/leagues/LeagueManager.h"
+#include "game/race/car/CarConfigurator.h"
 #include "game/screens/widgets/Swell.h"
 #include "game/services/config/GeneralSettings.h"
 
@@ -51,6 +52,13 @@ void MoneyTextTop::Describe(Fields& fields) {
     fields.Action("MouseDown", this, &MoneyTextTop::MouseDown);
     fields.Action("MouseUp", this, &MoneyTextTop::MouseUp);
     fields.Action("Release", this, &MoneyTextTop::Release);
+    fields.Action("MouseHold", this, &MoneyTextTop::MouseHold);
+    fields.Action("TypeWriterAnimation", this, &MoneyTextTop::TypeWriterAnimation);
+    fields.Action("UpdateTween", this, &MoneyTextTop::UpdateTween);
+    fields.Action("CompleteTween", this, &MoneyTextTop::CompleteTween);
+    fields.Action("StopMoneyRoutine", this, &MoneyTextTop::StopMoneyRoutine);
+    fields.Action("StopHoldRoutine", this, &MoneyTextTop::StopHoldRoutine);
+    fields.Action("EarnMoneyLocalAnimation", this, &MoneyTextTop::EarnMoneyLocalAnimation);
 }
 
 void MoneyTextTop::OnEnable() {
@@ -64,21 +72,23 @@ void MoneyTextTop::OnEnable() {
 
 void MoneyTextTop::Start() {
     moneyParticle = GetComponentInChildren<ParticleSystem>();
-    UpdateTween();
+    UpdateTween(normalizationValue);
     StartCoroutine(RideOnCar());
     if (!IsInUse()) gameObject->SetActive(false);
 }
 
 Routine MoneyTextTop::RideOnCar() {
     co_await WaitUntil([] { return static_cast<bool>(LeagueManager::instance->currentCar); });
+    _carConfigurator = LeagueManager::instance->currentCar->GetComponent<CarConfigurator>();
     transform->SetParent(LeagueManager::instance->currentCar->transform, Keep::LocalPose);
     transform->SetLocalPosition(overTheRoof);
 }
 
 void MoneyTextTop::LateUpdate() {
-    const auto camera = Camera::Main();
-    if (!camera) return;
-    const Vec3 angles = camera->transform->EulerAngles();
+    // The garage's camera goes with the garage, and the next one is fetched.
+    if (!mainCamera) mainCamera = Camera::Main();
+    if (!mainCamera) return;
+    const Vec3 angles = mainCamera->transform->EulerAngles();
     transform->SetEulerAngles({angles.x, angles.y, 0});
 }
 
@@ -143,11 +153,12 @@ void MoneyTextTop::Release() {
 
 Tween MoneyTextTop::RampTo(float end) {
     animationTween.Kill();
-    animationTween = tween::To(this, normalizationValue, end, animationTime).OnUpdate(this, &MoneyTextTop::UpdateTween);
+    animationTween =
+        tween::To(this, normalizationValue, end, animationTime).OnUpdate(this, [this, end] { UpdateTween(end); });
     return animationTween;
 }
 
-void MoneyTextTop::UpdateTween() {
+void MoneyTextTop::UpdateTween(float /*end*/) {
     moneyLabel->color = moneyColor.Evaluate(normalizationValue);
     scaleAnimationTransform->SetLocalScale(Slerp(initialScale, endScale, normalizationValue));
     // The ramp is clamped, not the rate: a rate clamped to 1 would stop growing a third of the way up the ramp.
@@ -160,12 +171,15 @@ void MoneyTextTop::TypeWriterAnimation(float time) {
 
 Tween MoneyTextTop::CountTo(float end, float seconds, Ease ease) {
     const float best = IncomePerSecondCalculator::instance->GetBestIncome();
+    if (std::isnan(currentEarnMoneyPerSec)) currentEarnMoneyPerSec = 0;
     typeWriterTween.Kill();
     typeWriterTween = tween::Value(this, currentEarnMoneyPerSec, end, seconds, [this, best](float value) {
-        currentEarnMoneyPerSec = value;
         moneyLabel->SetText("$" + CalcUtils::FormatNumberMoney(value, best) + " / s");
     });
-    return typeWriterTween.SetEase(ease);
+    typeWriterTween.SetEase(ease);
+    moneyTween.Kill();
+    moneyTween = tween::To(this, currentEarnMoneyPerSec, end, seconds);
+    return moneyTween.SetEase(ease);
 }
 
 void MoneyTextTop::EarnMoneyLocalAnimation() {

@@ -4,6 +4,7 @@
 
 namespace tarnline {
 
+class CarConfigurator;
 struct InputEventArgs;
 
 /// The income per second, on a label that rides over the car. It swells while the player holds, and takes the place
@@ -13,12 +14,14 @@ public:
     void Describe(Fields& fields) override;
 
     void MouseDown();
+    /// A held finger needs nothing more than its press.
+    void MouseHold() {}
     void MouseUp();
     void Release();
     /// Counts the label to the present income.
     void TypeWriterAnimation(float time);
-    /// Shows the ramp as it stands.
-    void UpdateTween();
+    /// Shows the ramp as it stands, whatever end it is heading for.
+    void UpdateTween(float end);
     void CompleteTween() { holdRoutine = true; }
     void StopMoneyRoutine() { moneyCycle.Stop(); }
     void StopHoldRoutine() { holdWait.Stop(); }
@@ -62,6 +65,11 @@ private:
     Tween animationTween;
     Tween typeWriterTween;
     Tween childScaleTween;
+    /// Carries the shown value, beside the count on the label.
+    Tween moneyTween;
+    Handle<Camera> mainCamera;
+    /// The car that the label rides on.
+    Handle<CarConfigurator> _carConfigurator;
     RoutineHandle holdWait;
     RoutineHandle moneyCycle;
 };
