@@ -1,6 +1,7 @@
 #include "game/garage/customization/CustomizationManager.h"
 
 #include "engine/platform/Input.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/core/events/EventManager.h"
 #include "game/economy/leagues/LeagueManager.h"
@@ -67,7 +68,7 @@ std::string UpperCase(std::string text) {
 CONTENT_TYPE(CustomizationManager);
 
 void CustomizationManager::Describe(Fields& fields) {
-    fields("leagueCustomizationConnection", leagueCustomizationConnection);
+    fields("leagueCustomizationConnection", leagueCustomizationConnection)("ItemSprite", ItemSprite);
 }
 
 void CustomizationManager::Awake() {

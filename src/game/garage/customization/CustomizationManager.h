@@ -36,6 +36,9 @@ public:
 
     void Describe(Fields& fields) override;
 
+    /// A picture for tools that list the items; the menu takes each item's own.
+    Handle<Sprite> ItemSprite;
+
     /// Takes the league's present car as the one to dress.
     void SetApplier();
     void SetTarget(Handle<CustomizationApplier> newTarget) { CurrentApplier = newTarget; }

@@ -104,6 +104,7 @@ void Rotater::ApplyPowerUpgrade(UpgradeTypes type) {
 }
 
 void Rotater::HandleInput(const InputEventArgs& input) {
+    inp = input;
     if (dynoEnabled || isJessicaTutorial) return;
     if (input.onMouseDown && !_customizationActivated) StartDrift();
     if (input.onMouseHold && std::exchange(_customizationEndDriftCheck, false)) StartDrift();

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/core/input/InputEventArgs.h"
 #include "game/economy/upgrades/UpgradeTypes.h"
 #include "game/rewards/RewardedType.h"
 
 namespace tarnline {
-
-struct InputEventArgs;
 
 /// The pivot that swings the car round the garage: slowly by itself, and fast while the player holds the screen and
 /// stamina lasts. Stamina is a countdown of seconds or, for installs in that test group, a fatigue from 0 to 1.
@@ -19,6 +18,9 @@ public:
 
     float CurrentSpeed() const { return currentRotateSpeed; }
     bool IsIdle() const { return isIdle; }
+
+    /// The last touch that came in.
+    InputEventArgs inp{false, false, false};
 
 private:
     void Awake() override { Instance = this; }

@@ -3,6 +3,7 @@
 #include "game/core/events/EventManager.h"
 #include "game/core/events/PubSub.h"
 #include "game/core/input/InputEventArgs.h"
+#include "game/core/util/ExtensionMethods.h"
 #include "game/garage/drift/DriftRules.h"
 #include "game/garage/dyno/DynoCar.h"
 
@@ -38,6 +39,7 @@ float CalculateMaxSpeedReachTime(int staminaLevel, int powerLevel) {
 }
 
 Dynamo::Dynamo(Component& host, DynamoFields fields) : host(host), _fields(std::move(fields)) {
+    _fields.rotateAxis = ExtensionMethods::GetAxisVector(_fields.axis);
     if (_fields.rotateParts.empty()) return;
     const auto first = _fields.rotateParts.front();
     _rotateVec = _fields.rotationSpace == Space::World ? first->EulerAngles() : first->LocalEulerAngles();

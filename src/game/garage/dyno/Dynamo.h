@@ -13,6 +13,8 @@ struct DynamoFields {
     Axis axis = Axis::X;
     Space rotationSpace = Space::Local;
     float speed = 0;
+    /// `axis` as a unit vector, once the bench is built.
+    Vec3 rotateAxis;
 
     void Describe(Fields& fields);
 };

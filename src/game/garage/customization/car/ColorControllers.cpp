@@ -20,15 +20,16 @@ Handle<Material> ColorController::BaseMaterial() {
 }
 
 void ColorController::InitializeMaterial(Handle<Material> updatedMaterial) {
-    BaseMaterial()->CopyFrom(*updatedMaterial);
+    CreatedMaterial = updatedMaterial;
+    TakeLook(*updatedMaterial);
 }
 
 void ColorController::Initialize() {
-    InitializeMaterial(Catalogue::Of(kind)->CurrentItem().As<items::Colors>()->GetMaterial());
+    TakeLook(*Catalogue::Of(kind)->CurrentItem().As<items::Colors>()->GetMaterial());
 }
 
 void ColorController::UpdateColor() {
-    InitializeMaterial(Catalogue::Of(kind)->DummyItem().As<items::Colors>()->GetMaterial());
+    TakeLook(*Catalogue::Of(kind)->DummyItem().As<items::Colors>()->GetMaterial());
 }
 
 void ColorController::Colorize(const std::vector<Handle<MeshRenderer>>& renderers) {

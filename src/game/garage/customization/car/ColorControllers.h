@@ -18,6 +18,9 @@ public:
     /// Shows the previewed colour.
     void UpdateColor();
 
+    /// The material last handed over by `InitializeMaterial`.
+    Handle<Material> CreatedMaterial;
+
 protected:
     ColorController(CustomizationType kind, const char* resource) : kind(kind), resource(resource) {}
 
@@ -26,6 +29,8 @@ protected:
     void Colorize(const std::vector<Handle<MeshRenderer>>& renderers);
 
 private:
+    void TakeLook(const Material& material) { BaseMaterial()->CopyFrom(material); }
+
     const CustomizationType kind;
     /// The material to start from.
     const char* const resource;

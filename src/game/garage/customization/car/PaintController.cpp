@@ -32,7 +32,7 @@ void VehiclePaint::UpdatePaint() {
 }
 
 void PaintController::Describe(Fields& fields) {
-    fields("Paints", Paints)("DefaultID", DefaultID);
+    fields("Paints", Paints)("DefaultID", DefaultID)("BaseBodyMaterial", BaseBodyMaterial);
 }
 
 void PaintController::OnEnable() {

@@ -40,6 +40,8 @@ public:
 
     /// The car's own paint in the catalogue.
     int DefaultID = 0;
+    /// Kept for the tools that set a car up; painting works on the slots.
+    Handle<Material> BaseBodyMaterial;
 
 private:
     void OnEnable() override;

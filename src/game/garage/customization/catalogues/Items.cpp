@@ -65,7 +65,7 @@ void Spoiler::Describe(Fields& fields) {
 void Neon::Describe(Fields& fields) {
     DescribeTint(fields, NeonColor, Color);
     CustomizationItemBase::Describe(fields);
-    fields("NeonColor", NeonColor);
+    fields("NeonColor", NeonColor)("Power", Power);
 }
 
 }  // namespace tarnline::items

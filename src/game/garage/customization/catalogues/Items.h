@@ -65,6 +65,8 @@ public:
 
     /// Off at an alpha of 0.
     engine::Color NeonColor;
+    /// A strength for a glow that is drawn by power; the neon's look needs only its colour.
+    float Power = 10;
 };
 
 }  // namespace tarnline::items
