@@ -52,6 +52,21 @@ TEST_F(Customization, EveryItemHasItsOwnKeyAndNoWinUnlocksTwo) {
     }
 }
 
+TEST_F(Customization, AnItemCallsItsUnlockHookOnlyWhenAStoredNoTurnsIntoAYes) {
+    struct Watched : items::Colors {
+        void UnlockItem(const std::string& name, bool select) const override { calls.emplace_back(name, select); }
+        mutable std::vector<std::pair<std::string, bool>> calls;
+    } item;
+    item.uniqueName = "WatchedPaint";
+    item.SetAvailable(true);
+    EXPECT_TRUE(item.calls.empty()) << "nothing was stored, so nothing changed";
+    item.SetAvailable(false);
+    item.SetAvailable(true, true);
+    item.SetAvailable(true);
+    EXPECT_EQ(item.calls, (std::vector<std::pair<std::string, bool>>{{"WatchedPaint", true}}));
+    EXPECT_TRUE(item.Available());
+}
+
 TEST_F(Customization, AnItemWithNoConditionIsFreeOrOnOffer) {
     std::set<std::string> offered;
     for (const auto& offer : OfferControllerAB::Instance->CustomizationOffers()) {

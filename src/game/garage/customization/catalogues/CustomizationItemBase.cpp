@@ -48,8 +48,10 @@ bool CustomizationItemBase::Available() const {
     return tuned;
 }
 
-void CustomizationItemBase::SetAvailable(bool value) const {
+void CustomizationItemBase::SetAvailable(bool value, bool select) const {
+    const int stored = Prefs::GetInt(uniqueName, value);
     Prefs::SetInt(uniqueName, value);
+    if (stored == 0 && value) UnlockItem(uniqueName, select);
 }
 
 bool CustomizationItemBase::UnlockedWithOffer() const {

@@ -15,7 +15,10 @@ public:
 
     /// Free, given by an offer, or won. Stores the answer when it has to ask the league or the tuning.
     bool Available() const;
-    void SetAvailable(bool value) const;
+    /// Stores the answer, and calls `UnlockItem` when a stored "no" turns into a "yes".
+    void SetAvailable(bool value, bool select = false) const;
+    /// A kind's chance to act on an item that has just become available; the kinds here need none.
+    virtual void UnlockItem(const std::string& /*name*/, bool /*select*/) const {}
     bool UnlockedWithOffer() const;
     void UnlockedViaOffer() const;
     /// Tells the player how to win it. Empty for an item that only an offer gives.
