@@ -186,7 +186,7 @@ void CustomizationManager::QuestCompletedAction(int questID) {
 void CustomizationManager::RaceCompletedAction(int levelID) {
     WinScreen::Instance->ResetCustomizationUnlockInfoPanel();
     for (const CustomizationType kind : grantedKinds) {
-        const Catalogue& catalogue = *Catalogue::Of(kind);
+        Catalogue& catalogue = *Catalogue::Of(kind);
         for (const auto& item : catalogue.GetItemList()) {
             const bool isOfLeague = item->unlockWin && item->unlockLeague == CurrentLeague().League;
             if (!isOfLeague || item->unlockLeagueLevel != levelID || item->UnlockedWithOffer()) continue;

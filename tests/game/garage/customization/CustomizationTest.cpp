@@ -67,6 +67,24 @@ TEST_F(Customization, AnItemCallsItsUnlockHookOnlyWhenAStoredNoTurnsIntoAYes) {
     EXPECT_TRUE(item.Available());
 }
 
+TEST_F(Customization, ACatalogueKeepsItsLastAnswers) {
+    Catalogue& paints = *Catalogue::Of(PAINT);
+    paints.Common = paints.Unlocked = {paints.DefaultItem()};
+    const auto& list = paints.GetItemList();
+    EXPECT_EQ(paints.Common, list);
+    EXPECT_TRUE(paints.Unlocked.empty());
+
+    Equip(PAINT, 2);
+    EXPECT_EQ(paints.GetLatestItem(LeagueManager::CurrentLeagueID()), list[2]);
+    EXPECT_EQ(paints._latestItem, list[2]);
+    EXPECT_EQ(paints.CurrentItem(), list[2]);
+    EXPECT_EQ(paints._currentItem, list[2]);
+
+    const int own = FindObjectOfType<PaintController>()->DefaultID;
+    EXPECT_EQ(paints.ResortItems().back(), list[static_cast<size_t>(own)]);
+    EXPECT_EQ(paints._resortedItems.size(), list.size());
+}
+
 TEST_F(Customization, AnItemWithNoConditionIsFreeOrOnOffer) {
     std::set<std::string> offered;
     for (const auto& offer : OfferControllerAB::Instance->CustomizationOffers()) {

@@ -61,11 +61,11 @@ int Catalogue::DefaultID() {
 Catalogue::Item Catalogue::CurrentItem() {
     if (!HasCurrentItemID() || IsDefault()) {
         SetIsDefault(true);
-        return DefaultItem();
+        return _currentItem = DefaultItem();
     }
     CurrentItemID = GetCurrentItemID();
     const Item equipped = ItemAt(CurrentItemID);
-    return equipped ? equipped : DefaultItem();
+    return _currentItem = equipped ? equipped : DefaultItem();
 }
 
 // A stored id that the list no longer holds falls back to the league's default in every catalogue: the parts'
@@ -73,12 +73,12 @@ Catalogue::Item Catalogue::CurrentItem() {
 Catalogue::Item Catalogue::GetLatestItem(int leagueId) {
     if (!DefaultCheck(leagueId)) {
         CurrentItemID = GetLastItemID(leagueId);
-        if (const Item equipped = ItemAt(CurrentItemID)) return equipped;
+        if (const Item equipped = ItemAt(CurrentItemID)) return _latestItem = equipped;
     }
     const auto found = std::ranges::find(defaults, leagueId, [](Item item) { return item->SaveID; });
-    if (found != defaults.end()) return *found;
+    if (found != defaults.end()) return _latestItem = *found;
     if (IsWornFromSpawn(CustomizationType)) Logger::Error(this, "LatestItem was null!");
-    return {};
+    return _latestItem = {};
 }
 
 Catalogue::Item Catalogue::SelectDummyItem(int id, bool def) {
@@ -99,8 +99,13 @@ void Catalogue::BuyDummyItem() {
     SetCurrentItemID(dummyItem->SaveID);
 }
 
-std::vector<Catalogue::Item> Catalogue::ResortItems() const {
-    std::vector<Item> sorted = items;
+void Catalogue::FillLists() {
+    Unlocked.clear();
+    Common = items;
+}
+
+const std::vector<Catalogue::Item>& Catalogue::ResortItems() {
+    std::vector<Item>& sorted = _resortedItems = items;
     if (CustomizationType == PAINT || CustomizationType == TEXTURE) {
         const Item last = ItemAt(FindObjectOfType<PaintController>()->DefaultID);
         std::ranges::stable_partition(sorted, [&](Item item) { return item != last; });
@@ -108,7 +113,7 @@ std::vector<Catalogue::Item> Catalogue::ResortItems() const {
         const Item first = ItemAt(FindObjectOfType<WheelController>()->DefaultWheelID);
         std::ranges::stable_partition(sorted, [&](Item item) { return item == first; });
     }
-    return sorted;
+    return _resortedItems;
 }
 
 std::string Catalogue::IndividualKey(int leagueId) const {

@@ -16,7 +16,12 @@ public:
     void Describe(Fields& fields) override;
 
     /// In the menu's order. An item's id is its place here.
-    const std::vector<Item>& GetItemList() const { return items; }
+    const std::vector<Item>& GetItemList() {
+        FillLists();
+        return items;
+    }
+    /// Refills `Unlocked` and `Common`: every item is common, and none is kept apart as unlocked.
+    void FillLists();
 
     /// What the current league's car wears.
     Item CurrentItem();
@@ -52,8 +57,8 @@ public:
     std::string DataKey() const;
     std::string IndividualKey(int leagueId) const;
 
-    /// The items, with the present car's own paint or decal last, or its own wheel first.
-    std::vector<Item> ResortItems() const;
+    /// The items, with the present car's own paint or decal last, or its own wheel first. Kept in `_resortedItems`.
+    const std::vector<Item>& ResortItems();
     /// Previews the previewed item again.
     void CardUpgradeAdapter(tarnline::CustomizationType kind);
     /// Forgets what is previewed and equipped, though not what is stored.
@@ -71,6 +76,13 @@ public:
     Handle<Sprite> CustomizationTypeImage;
     Vec3 WinScreenLocalPosition;
     Vec3 WinScreenScale{1};
+
+    // The last answers of `CurrentItem`, `GetLatestItem` and `ResortItems`, and the lists of `FillLists`.
+    Item _currentItem;
+    Item _latestItem;
+    std::vector<Item> _resortedItems;
+    std::vector<Item> Unlocked;
+    std::vector<Item> Common;
 
 protected:
     explicit Catalogue(tarnline::CustomizationType kind) : CustomizationType(kind) {}
