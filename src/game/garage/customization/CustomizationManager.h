@@ -22,6 +22,16 @@ struct LeagueCustomizationConnection {
     std::vector<CustomizationQuestConnection> tabs;
 };
 
+/// A car's whole look in one record, for a tool that keeps sets of looks. The game stores each kind on its own.
+struct CustomizationLoadout {
+    engine::Color Paint{1, 1, 1, 0};
+    int IsTextureOn = 0;
+    int TextureID = 0;
+    int Spoiler = -1;
+    int Siren = -1;
+    int Wheel = -1;
+};
+
 /// Knows which car is being dressed and which tabs its league has opened, and hands out what tunings and wins unlock.
 /// It lasts the whole run, beside the interface whose menu it fills, which the garage scene does not hold.
 class CustomizationManager : public Component {

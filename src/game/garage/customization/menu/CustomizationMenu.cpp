@@ -105,6 +105,10 @@ void CustomizationMenu::BuyItem() {
     ReloadMenu();
 }
 
+CardType CustomizationMenu::GetCurrentCard(const CustomizationItemBase& item) {
+    return item.CardType;
+}
+
 void CustomizationMenu::SetLockedItemInfoText(std::string_view info) {
     for (const Captions* layout : {&captions, &captionsA}) {
         layout->lockedItemInfoText->SetText(info);

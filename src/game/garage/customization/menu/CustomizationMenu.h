@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/core/events/UIScreenType.h"
+#include "game/garage/customization/CardType.h"
 #include "game/garage/customization/CustomizationType.h"
 
 namespace tarnline {
@@ -36,6 +37,11 @@ public:
     void SetTabAvailability();
     /// Adds a button that stands for the league's default, with the looks of that or of the catalogue's first item.
     void BuildDefault(Catalogue& catalogue, bool asFirstItem);
+    /// The section that the item's button goes in.
+    static CardType GetCurrentCard(const CustomizationItemBase& item);
+    // A menu that folds away, and one of whole cars, would start here; this menu has neither.
+    void MenuToggler() {}
+    void BuildCarMenu() {}
 
     /// `NONE` while the menu is closed.
     CustomizationType LatestActiveMenuType = CustomizationType::NONE;

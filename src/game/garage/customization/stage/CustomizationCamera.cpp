@@ -38,7 +38,7 @@ float AngleBetween(Quat a, Quat b) {
 class CustomizationCamera : public Component {
 public:
     void Describe(Fields& fields) override {
-        fields("customizationVCam", customizationVCam)("rotationResetEase", rotationResetEase);
+        fields("customizationVCam", customizationVCam)("_target", _target)("rotationResetEase", rotationResetEase);
         fields("sensitivity", sensitivity)("minX", minX)("maxX", maxX);
         fields.Check(minX <= defaultPitch && defaultPitch <= maxX, "minX to maxX must include -25");
     }
@@ -48,20 +48,24 @@ private:
 
     void OnEnable() override {
         Listen(PubSub::On<InputEventArgs>, &CustomizationCamera::HandleInput);
-        Listen(EventManager::OnCustomizationAcvitiyChanged, [this](bool open) { open ? Open() : Close(); });
+        Listen(EventManager::OnCustomizationAcvitiyChanged, &CustomizationCamera::SetVCam);
     }
 
-    void Start() override { defaultAngles = {defaultPitch, defaultYaw, transform->LocalEulerAngles().z}; }
-    void SetDefaultRotation() { transform->SetLocalEulerAngles(defaultAngles); }
+    void Awake() override {
+        if (!_target) _target = transform;
+    }
+    void Start() override { defaultAngles = {defaultPitch, defaultYaw, _target->LocalEulerAngles().z}; }
+    void SetDefaultRotation() { _target->SetLocalEulerAngles(defaultAngles); }
+    void SetVCam(bool open) { open ? Open() : Close(); }
 
     void Open() {
         // A return that is still under way would resume the drift under the open menu.
-        tween::Kill(transform);
+        tween::Kill(_target);
         CancelInvoke();
 
         const Transform& car = *LeagueManager::instance->currentCar->transform;
-        transform->Parent()->SetPosition(car.Position());
-        transform->Parent()->SetEulerAngles({0, car.EulerAngles().y, 0});
+        _target->Parent()->SetPosition(car.Position());
+        _target->Parent()->SetEulerAngles({0, car.EulerAngles().y, 0});
         SetDefaultRotation();
         SetStage(true);
         touchState = TouchState::UP;
@@ -70,11 +74,11 @@ private:
 
     void Close() {
         customizationStarted = false;
-        tween::Kill(transform);
-        const float pitch = transform->LocalEulerAngles().x;
-        const float angle = AngleBetween(FromEuler({pitch, defaultYaw, defaultAngles.z}), transform->LocalRotation());
+        tween::Kill(_target);
+        const float pitch = _target->LocalEulerAngles().x;
+        const float angle = AngleBetween(FromEuler({pitch, defaultYaw, defaultAngles.z}), _target->LocalRotation());
         if (angle == 0) return FinishClosing();
-        tween::LocalRotate(transform, {pitch, defaultYaw, 0}, angle / returnDegreesPerSecond)
+        tween::LocalRotate(_target, {pitch, defaultYaw, 0}, angle / returnDegreesPerSecond)
             .SetEase(rotationResetEase)
             .OnComplete(this, &CustomizationCamera::FinishClosing);
     }
@@ -109,13 +113,15 @@ private:
         if (touchState != TouchState::HOLD) return;
 
         const Vec2 turn = moved * sensitivity / static_cast<float>(Screen::Width());
-        const Vec3 angles = transform->LocalEulerAngles();
+        const Vec3 angles = _target->LocalEulerAngles();
         const float pitch = ExtensionMethods::ClampedAngle(angles.x - turn.y, minX, maxX);
-        tween::Kill(transform);
-        tween::LocalRotate(transform, {pitch, angles.y + turn.x, 0}, orbitSeconds).SetEase(Ease::OutBack);
+        tween::Kill(_target);
+        tween::LocalRotate(_target, {pitch, angles.y + turn.x, 0}, orbitSeconds).SetEase(Ease::OutBack);
     }
 
     Handle<VirtualCamera> customizationVCam;
+    /// What a drag turns: the pivot itself unless the scene names another.
+    Handle<Transform> _target;
     Ease rotationResetEase = Ease::OutSine;
     /// Degrees for a drag across the screen. About a third arrives, as each frame's turn replaces the last.
     float sensitivity = 0;
