@@ -110,7 +110,9 @@ TEST_F(LeagueLadder, TheTenMainLeaguesFollowOneAnotherEachWithItsOwnCarAndGarage
         EXPECT_TRUE(tuningKeys.insert(QuestStateSaver::Instance->GetSubjectKeyByLeagueId(id)).second);
         // The tabs are looked up by the stored id alone.
         LeagueManager::SetCurrentLeagueID(id);
-        EXPECT_EQ(CustomizationManager::Instance->GetCurrentLeagueCustomizationConnection().tabs.size(), 8u);
+        EXPECT_EQ(CustomizationManager::Instance->GetCurrentLeagueCustomizationConnection()
+                      .CustomizationQuestConnection.size(),
+                  8u);
         if (previous) {
             EXPECT_GT(IAPProductController::Instance()->GetCashByLeagueID(id),
                       IAPProductController::Instance()->GetCashByLeagueID(id - 1));

@@ -152,7 +152,7 @@ LeagueCustomizationConnection CustomizationManager::GetCurrentLeagueCustomizatio
 
 bool CustomizationManager::IsTabAvailable(CustomizationType targetType) const {
     if (!CurrentLeague().IsLeagueAvailable()) return false;
-    const auto tabs = GetCurrentLeagueCustomizationConnection().tabs;
+    const auto tabs = GetCurrentLeagueCustomizationConnection().CustomizationQuestConnection;
     const auto tab = std::ranges::find(tabs, targetType, &CustomizationQuestConnection::Type);
     const auto tuning = tab == tabs.end() ? nullptr : TuningOf(*tab);
     return tuning && tuning->isQuestCompleted;
@@ -160,7 +160,8 @@ bool CustomizationManager::IsTabAvailable(CustomizationType targetType) const {
 
 void CustomizationManager::SetTabAvailability(CustomizationType currentType, Handle<GameObject> lockedPanel,
                                               Handle<Text> infoText) const {
-    for (const CustomizationQuestConnection& tab : GetCurrentLeagueCustomizationConnection().tabs) {
+    for (const CustomizationQuestConnection& tab :
+         GetCurrentLeagueCustomizationConnection().CustomizationQuestConnection) {
         if (tab.Type != currentType) continue;
         const auto tuning = TuningOf(tab);
         const bool isOpen = tuning && tuning->isQuestCompleted;
@@ -176,7 +177,8 @@ void CustomizationManager::SetTabAvailability(CustomizationType currentType, Han
 
 void CustomizationManager::QuestCompletedAction(int questID) {
     if (CurrentLeague().League == Leagues::Event_Motor) return;
-    for (const CustomizationQuestConnection& tab : GetCurrentLeagueCustomizationConnection().tabs) {
+    for (const CustomizationQuestConnection& tab :
+         GetCurrentLeagueCustomizationConnection().CustomizationQuestConnection) {
         if (tab.ConnectedQuestID != questID || std::ranges::count(grantedKinds, tab.Type) == 0) continue;
         ReadyUp(tab.Type);
         EquipItemOfTuning(tab.Type, questID);

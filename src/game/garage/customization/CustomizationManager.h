@@ -16,10 +16,13 @@ struct CustomizationQuestConnection {
 };
 
 struct LeagueCustomizationConnection {
-    void Describe(Fields& fields) { fields("LeagueID", LeagueID)("tabs", tabs); }
+    void Describe(Fields& fields) {
+        fields("LeagueID", LeagueID)("CustomizationQuestConnection", CustomizationQuestConnection);
+    }
 
     int LeagueID = 0;
-    std::vector<CustomizationQuestConnection> tabs;
+    /// The league's tabs.
+    std::vector<tarnline::CustomizationQuestConnection> CustomizationQuestConnection;
 };
 
 /// A car's whole look in one record, for a tool that keeps sets of looks. The game stores each kind on its own.

@@ -104,7 +104,8 @@ TEST_F(Customization, EveryLeagueWithTuningsHasAllTabsAndItsOwnDefaults) {
         SCOPED_TRACE(league->LeagueName);
         league->SetIsLeagueAvailable(true);
         MoveToLeague(league->LeagueID);
-        const auto tabs = CustomizationManager::Instance->GetCurrentLeagueCustomizationConnection().tabs;
+        const auto tabs =
+            CustomizationManager::Instance->GetCurrentLeagueCustomizationConnection().CustomizationQuestConnection;
         for (const CustomizationType kind : kinds) {
             const auto tab = std::ranges::find(tabs, kind, &CustomizationQuestConnection::Type);
             ASSERT_NE(tab, tabs.end());
