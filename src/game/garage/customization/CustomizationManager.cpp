@@ -109,39 +109,39 @@ void CustomizationManager::OnOnSelectItem(CustomizationType type, int id) {
 }
 
 void CustomizationManager::Paint(int) {
-    if (CurrentApplier && CurrentApplier->paint) CurrentApplier->paint->Paint();
+    if (CurrentApplier && CurrentApplier->PaintController) CurrentApplier->PaintController->Paint();
 }
 
 void CustomizationManager::Paint(Handle<Material>) {
-    if (CurrentApplier && CurrentApplier->paint) CurrentApplier->paint->UpdatePaints();
+    if (CurrentApplier && CurrentApplier->PaintController) CurrentApplier->PaintController->UpdatePaints();
 }
 
 void CustomizationManager::TexturePaint(int) {
-    if (CurrentApplier && CurrentApplier->paint) CurrentApplier->paint->TexturePaint();
+    if (CurrentApplier && CurrentApplier->PaintController) CurrentApplier->PaintController->TexturePaint();
 }
 
-void CustomizationManager::ChangeWheels(int) {
-    if (CurrentApplier && CurrentApplier->wheels) CurrentApplier->wheels->UpdateWheel();
+void CustomizationManager::ChangeWheels(int wheelIndex) {
+    if (CurrentApplier && CurrentApplier->WheelController) CurrentApplier->WheelController->UpdateWheel(wheelIndex);
 }
 
 void CustomizationManager::Spoiler(int index) {
-    if (CurrentApplier && CurrentApplier->spoiler) CurrentApplier->spoiler->Upgrade(index);
+    if (CurrentApplier && CurrentApplier->SpoilerController) CurrentApplier->SpoilerController->Upgrade(index);
 }
 
-void CustomizationManager::UpdateNeon(int) {
-    if (CurrentApplier && CurrentApplier->neon) CurrentApplier->neon->UpdateNeon();
+void CustomizationManager::UpdateNeon(int id) {
+    if (CurrentApplier && CurrentApplier->NeonController) CurrentApplier->NeonController->UpdateNeon(id);
 }
 
 void CustomizationManager::UpdateWindow(int) {
-    if (CurrentApplier && CurrentApplier->windows) CurrentApplier->windows->UpdateColor();
+    if (CurrentApplier && CurrentApplier->WindowController) CurrentApplier->WindowController->UpdateColor();
 }
 
 void CustomizationManager::UpdateCaliper(int) {
-    if (CurrentApplier && CurrentApplier->calipers) CurrentApplier->calipers->UpdateColor();
+    if (CurrentApplier && CurrentApplier->CaliperController) CurrentApplier->CaliperController->UpdateColor();
 }
 
 void CustomizationManager::UpdateRim(int) {
-    if (CurrentApplier && CurrentApplier->rims) CurrentApplier->rims->UpdateColor();
+    if (CurrentApplier && CurrentApplier->RimController) CurrentApplier->RimController->UpdateColor();
 }
 
 LeagueCustomizationConnection CustomizationManager::GetCurrentLeagueCustomizationConnection() const {

@@ -29,13 +29,13 @@ void CustomizationApplier::OnEnable() {
 }
 
 void CustomizationApplier::SetControllers() {
-    paint = GetComponentInChildren<PaintController>();
-    wheels = GetComponentInChildren<WheelController>();
-    spoiler = GetComponentInChildren<SpoilerController>();
-    neon = GetComponentInChildren<NeonController>();
-    windows = GetComponentInChildren<WindowController>();
-    calipers = GetComponentInChildren<CaliperController>();
-    rims = GetComponentInChildren<WheelColorController>();
+    PaintController = GetComponentInChildren<tarnline::PaintController>();
+    WheelController = GetComponentInChildren<tarnline::WheelController>();
+    SpoilerController = GetComponentInChildren<tarnline::SpoilerController>();
+    NeonController = GetComponentInChildren<tarnline::NeonController>();
+    WindowController = GetComponentInChildren<tarnline::WindowController>();
+    CaliperController = GetComponentInChildren<tarnline::CaliperController>();
+    RimController = GetComponentInChildren<tarnline::WheelColorController>();
 }
 
 // The league's tunings, which open the tabs, are loaded just after the car is made.
@@ -48,15 +48,17 @@ void CustomizationApplier::InitializeControllers() {
     const auto initialize = [](auto controller, CustomizationType tab) {
         if (controller && CustomizationManager::Instance->IsTabAvailable(tab)) controller->Initialize();
     };
-    initialize(paint, PAINT);
-    initialize(wheels, WHEEL);
-    if (spoiler) spoiler->Initialize();
-    initialize(neon, NEON);
+    initialize(PaintController, PAINT);
+    initialize(WheelController, WHEEL);
+    if (SpoilerController) SpoilerController->Initialize();
+    initialize(NeonController, NEON);
     // These two follow another kind's tab, which content opens no later than their own.
-    initialize(windows, PAINT);
-    initialize(calipers, WINDOW);
-    initialize(rims, WHEELCOLOR);
-    if (spoiler && spoiler->SpoilerParent) spoiler->transform->SetParent(spoiler->SpoilerParent);
+    initialize(WindowController, PAINT);
+    initialize(CaliperController, WINDOW);
+    initialize(RimController, WHEELCOLOR);
+    if (SpoilerController && SpoilerController->SpoilerParent) {
+        SpoilerController->transform->SetParent(SpoilerController->SpoilerParent);
+    }
 }
 
 }  // namespace tarnline

@@ -18,13 +18,13 @@ public:
     /// Shows the equipped items of the open tabs.
     void InitializeControllers();
 
-    Handle<PaintController> paint;
-    Handle<WheelController> wheels;
-    Handle<SpoilerController> spoiler;
-    Handle<NeonController> neon;
-    Handle<WindowController> windows;
-    Handle<CaliperController> calipers;
-    Handle<WheelColorController> rims;
+    Handle<tarnline::PaintController> PaintController;
+    Handle<tarnline::WheelController> WheelController;
+    Handle<tarnline::SpoilerController> SpoilerController;
+    Handle<tarnline::NeonController> NeonController;
+    Handle<tarnline::WindowController> WindowController;
+    Handle<tarnline::CaliperController> CaliperController;
+    Handle<tarnline::WheelColorController> RimController;
 
 private:
     void OnEnable() override;

@@ -20,7 +20,7 @@ void NeonController::Initialize() {
     Show(Neons::Instance()->CurrentItem()->NeonColor);
 }
 
-void NeonController::UpdateNeon() {
+void NeonController::UpdateNeon(int /*index*/) {
     Show(Neons::Instance()->DummyItem()->NeonColor);
 }
 

@@ -11,8 +11,8 @@ public:
 
     /// Shows the equipped colour.
     void Initialize();
-    /// Shows the previewed colour.
-    void UpdateNeon();
+    /// Shows the previewed colour. The catalogue knows which it is, so the index goes unread.
+    void UpdateNeon(int index);
 
 private:
     void OnEnable() override;

@@ -51,7 +51,7 @@ void WheelController::Initialize() {
     Mount(Wheels::Instance()->CurrentItem()->WheelObject);
 }
 
-void WheelController::UpdateWheel() {
+void WheelController::UpdateWheel(int /*wheelIndex*/) {
     Mount(Wheels::Instance()->DummyItem()->WheelObject);
 }
 

@@ -30,8 +30,8 @@ public:
 
     /// Mounts the equipped wheels.
     void Initialize();
-    /// Mounts the previewed wheels.
-    void UpdateWheel();
+    /// Mounts the previewed wheels. The catalogue knows which they are, so the index goes unread.
+    void UpdateWheel(int wheelIndex);
     std::vector<Handle<MeshRenderer>> GetWheelRenderers() const;
 
     /// The car's own wheel in the catalogue.
