@@ -7,8 +7,11 @@
 #include "game/economy/leagues/LeagueManager.h"
 #include "game/economy/tunings/QuestSettings.h"
 #include "game/garage/customization/CustomizationManager.h"
+#include "game/garage/customization/car/CustomizationApplier.h"
 #include "game/garage/customization/car/MaterialCloner.h"
+#include "game/garage/customization/car/NeonController.h"
 #include "game/garage/customization/car/PaintController.h"
+#include "game/garage/customization/car/SpoilerController.h"
 #include "game/garage/customization/car/WheelController.h"
 #include "game/garage/customization/catalogues/Catalogues.h"
 #include "game/garage/customization/menu/CustomizationButton.h"
@@ -83,6 +86,15 @@ TEST_F(Customization, ACatalogueKeepsItsLastAnswers) {
     const int own = FindObjectOfType<PaintController>()->DefaultID;
     EXPECT_EQ(paints.ResortItems().back(), list[static_cast<size_t>(own)]);
     EXPECT_EQ(paints._resortedItems.size(), list.size());
+}
+
+TEST_F(Customization, TheCarsPartsKnowTheirCar) {
+    const auto car = CustomizationManager::Instance->CurrentApplier;
+    ASSERT_TRUE(car);
+    EXPECT_EQ(car->GetComponentInChildren<VehiclePaint>()->CustomizationApplier(), car);
+    EXPECT_EQ(car->NeonController->CustomizationApplier(), car);
+    EXPECT_EQ(car->SpoilerController->CustomizationApplier(), car);
+    EXPECT_EQ(car->WheelController->CustomizationApplier(), car);
 }
 
 TEST_F(Customization, AnItemWithNoConditionIsFreeOrOnOffer) {

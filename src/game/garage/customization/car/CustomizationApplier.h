@@ -32,4 +32,10 @@ private:
     Routine InitializeRoutine();
 };
 
+/// The applier of the car that `part` is on, looked up the first time and kept in `cache`.
+inline Handle<CustomizationApplier> FindApplier(const Component& part, Handle<CustomizationApplier>& cache) {
+    if (!cache) cache = part.GetComponentInParent<CustomizationApplier>();
+    return cache;
+}
+
 }  // namespace tarnline

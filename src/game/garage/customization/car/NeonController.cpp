@@ -1,6 +1,7 @@
 #include "game/garage/customization/car/NeonController.h"
 
 #include "engine/render/SpriteRenderer.h"
+#include "game/garage/customization/car/CustomizationApplier.h"
 #include "game/garage/customization/catalogues/Catalogues.h"
 
 namespace tarnline {
@@ -31,6 +32,10 @@ void NeonController::Show(Color color) {
         renderer->SetEnabled(isLit);
     }
     shadowObject->SetActive(!isLit);
+}
+
+Handle<CustomizationApplier> NeonController::CustomizationApplier() {
+    return FindApplier(*this, _customizationApplier);
 }
 
 }  // namespace tarnline

@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/util/Logger.h"
+#include "game/garage/customization/car/CustomizationApplier.h"
 #include "game/garage/customization/catalogues/Catalogues.h"
 
 namespace tarnline {
@@ -66,6 +67,10 @@ void PaintController::Reset() {
 
 void PaintController::UpdatePaints() {
     for (const auto& slot : Paints) slot->UpdatePaint();
+}
+
+Handle<CustomizationApplier> VehiclePaint::CustomizationApplier() {
+    return FindApplier(*this, _customizationApplier);
 }
 
 }  // namespace tarnline

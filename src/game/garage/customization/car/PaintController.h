@@ -4,6 +4,8 @@
 
 namespace tarnline {
 
+class CustomizationApplier;
+
 /// One painted slot of a renderer.
 class VehiclePaint : public Component {
 public:
@@ -15,6 +17,9 @@ public:
     void Initialize();
     /// Puts the body material back into the slot.
     void UpdatePaint();
+    /// The car that it belongs to. Nothing in the game asks.
+    Handle<tarnline::CustomizationApplier> CustomizationApplier();
+    Handle<tarnline::CustomizationApplier> _customizationApplier;
 
 private:
     Handle<MeshRenderer> renderer;

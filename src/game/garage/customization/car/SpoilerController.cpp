@@ -1,5 +1,6 @@
 #include "game/garage/customization/car/SpoilerController.h"
 
+#include "game/garage/customization/car/CustomizationApplier.h"
 #include "game/garage/customization/car/MaterialCloner.h"
 #include "game/garage/customization/catalogues/Catalogues.h"
 
@@ -32,6 +33,10 @@ void SpoilerController::Place(Handle<GameObject> spoilerObject) {
     CurrentSpoiler = Instantiate(spoilerObject, transform);
     latestSpoilerObject = spoilerObject;
     if (const auto cloner = GetComponentInParent<MaterialCloner>()) cloner->ShareBodyPaint(CurrentSpoiler);
+}
+
+Handle<CustomizationApplier> SpoilerController::CustomizationApplier() {
+    return FindApplier(*this, _customizationApplier);
 }
 
 }  // namespace tarnline

@@ -4,6 +4,8 @@
 
 namespace tarnline {
 
+class CustomizationApplier;
+
 /// Carries the spoiler as its child.
 class SpoilerController : public Component {
 public:
@@ -11,6 +13,9 @@ public:
     static constexpr int noSpoiler = -1;
 
     void Describe(Fields& fields) override { fields("SpoilerParent", SpoilerParent); }
+    /// The car that it belongs to. Nothing in the game asks.
+    Handle<tarnline::CustomizationApplier> CustomizationApplier();
+    Handle<tarnline::CustomizationApplier> _customizationApplier;
 
     /// Places the equipped spoiler, at this object's origin.
     void Initialize();

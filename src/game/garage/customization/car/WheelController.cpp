@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/events/EventManager.h"
 #include "game/garage/customization/CustomizationManager.h"
+#include "game/garage/customization/car/CustomizationApplier.h"
 #include "game/garage/customization/catalogues/Catalogues.h"
 
 namespace tarnline {
@@ -64,6 +65,10 @@ std::vector<Handle<MeshRenderer>> WheelController::GetWheelRenderers() const {
     std::vector<Handle<MeshRenderer>> all;
     for (const auto& holder : wheelHolders) std::ranges::copy(holder->MeshRenderers, std::back_inserter(all));
     return all;
+}
+
+Handle<CustomizationApplier> WheelController::CustomizationApplier() {
+    return FindApplier(*this, _customizationApplier);
 }
 
 }  // namespace tarnline

@@ -4,6 +4,8 @@
 
 namespace tarnline {
 
+class CustomizationApplier;
+
 /// One wheel's mount. Its first child is the wheel that the car was built with.
 class WheelHolder : public Component {
 public:
@@ -33,6 +35,9 @@ public:
     /// Mounts the previewed wheels. The catalogue knows which they are, so the index goes unread.
     void UpdateWheel(int wheelIndex);
     std::vector<Handle<MeshRenderer>> GetWheelRenderers() const;
+    /// The car that it belongs to. Nothing in the game asks.
+    Handle<tarnline::CustomizationApplier> CustomizationApplier();
+    Handle<tarnline::CustomizationApplier> _customizationApplier;
 
     /// The car's own wheel in the catalogue.
     int DefaultWheelID = 0;
