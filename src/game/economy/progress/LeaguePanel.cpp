@@ -12,18 +12,15 @@ constexpr float fadeSeconds = 0.55f;
 
 }  // namespace
 
-void LeaguePictures::Describe(Fields& fields) {
-    fields("car", car)("header", header)("cup", cup);
-}
-
-void LeaguePictures::Show(const LeagueSettings& league) const {
+void ShowLeaguePictures(const LeagueSettings& league, Handle<Image> car, Handle<Image> header, Handle<Image> cup) {
     car->sprite = league.LeagueCarIcon;
     header->sprite = league.LeagueNameHeaderSprite;
     cup->sprite = league.LeagueIcon;
 }
 
 void LeaguePanel::Describe(Fields& fields) {
-    fields("next", next)("uiArea", uiArea);
+    fields("nextCarImage", nextCarImage)("nextLeagueHeaderImage", nextLeagueHeaderImage)("nextCupImage", nextCupImage);
+    fields("uiArea", uiArea);
     fields.Action("Hide", this, &LeaguePanel::Hide);
 }
 

@@ -7,15 +7,8 @@ namespace tarnline {
 class LeagueSettings;
 class UIDynamicArea;
 
-/// The three pictures that present a league.
-struct LeaguePictures {
-    Handle<Image> car;
-    Handle<Image> header;
-    Handle<Image> cup;
-
-    void Describe(Fields& fields);
-    void Show(const LeagueSettings& league) const;
-};
+/// Puts the three pictures that present a league on those images.
+void ShowLeaguePictures(const LeagueSettings& league, Handle<Image> car, Handle<Image> header, Handle<Image> cup);
 
 /// A window about the next league, which slides in over the garage.
 class LeaguePanel : public Component {
@@ -28,7 +21,9 @@ protected:
     void Awake() override;
     void Open();
 
-    LeaguePictures next;
+    Handle<Image> nextCarImage;
+    Handle<Image> nextLeagueHeaderImage;
+    Handle<Image> nextCupImage;
 
 private:
     Handle<UIDynamicArea> uiArea;

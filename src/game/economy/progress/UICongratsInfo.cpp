@@ -53,7 +53,7 @@ void UICongratsInfo::Show() {
     const auto league = NewLeague();
     if (!league) return;
     LeagueUIManager::instance->OpenNotifier();
-    next.Show(*league);
+    ShowLeaguePictures(*league, nextCarImage, nextLeagueHeaderImage, nextCupImage);
     nextLeagueName->SetText(league->GetLeagueName());
     nextLeagueName->color = league->LeagueProgressColor;
     Open();

@@ -12,7 +12,8 @@ CONTENT_TYPE(UILeagueInfo);
 
 void UILeagueInfo::Describe(Fields& fields) {
     LeaguePanel::Describe(fields);
-    fields("current", current)("infoText", infoText)("infoFormat", infoFormat);
+    fields("currentCarImage", currentCarImage)("currentLeagueHeaderImage", currentLeagueHeaderImage);
+    fields("currentCupImage", currentCupImage)("infoText", infoText)("infoFormat", infoFormat);
     fields("infoFormatForPreviewAB", infoFormatForPreviewAB)("_objectsToDisable", _objectsToDisable);
     fields("_objectsToEnable", _objectsToEnable)("_imagesToDisable", _imagesToDisable)("_leaguePanel", _leaguePanel);
     fields.Action("NextLeagueButton", this, &UILeagueInfo::NextLeagueButton);
@@ -25,8 +26,10 @@ void UILeagueInfo::OnEnable() {
 
 void UILeagueInfo::Show() {
     const LeagueSettings& league = *LeagueManager::instance->currentLeague;
-    current.Show(league);
-    if (league.nextLeague) next.Show(*league.nextLeague);
+    ShowLeaguePictures(league, currentCarImage, currentLeagueHeaderImage, currentCupImage);
+    if (league.nextLeague) {
+        ShowLeaguePictures(*league.nextLeague, nextCarImage, nextLeagueHeaderImage, nextCupImage);
+    }
     infoText->SetText(fmt::format(fmt::runtime(infoFormat), league.beatCarForNextLevel));
     Open();
 }

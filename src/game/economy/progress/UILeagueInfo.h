@@ -28,7 +28,9 @@ public:
 private:
     void OnEnable() override;
 
-    LeaguePictures current;
+    Handle<Image> currentCarImage;
+    Handle<Image> currentLeagueHeaderImage;
+    Handle<Image> currentCupImage;
     Handle<Text> infoText;
     std::string infoFormat = "Beat level {0} to reach next league";
 };
