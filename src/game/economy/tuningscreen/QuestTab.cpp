@@ -47,7 +47,7 @@ void QuestTab::Init(Handle<QuestSettings> settings, std::shared_ptr<Quest> quest
     costText->SetText(CalcUtils::FormatNumber(currentQuest->questCost));
     connectedQuestDescription->SetText(currentQuest->connectedQuestDescription);
     image->sprite = currentQuest->image;
-    CheckButtonInteractablity();
+    ButtonInteractableOnInitialize();
     Interface::RebuildLayout(buttonInfoRect);
 }
 
@@ -78,6 +78,14 @@ bool QuestTab::CheckButtonInteractablity() {
     button->gameObject->SetActive(!isDone);
     button->interactable = CanPay();
     return button->interactable;
+}
+
+void QuestTab::CheckQuestStatus() {
+    if (currentQuest && !IsLocked()) lockedUI->SetActive(false);
+}
+
+void QuestTab::CheckToggleStatus() {
+    if (currentQuest) toggleButton->Init(currentQuest);
 }
 
 void QuestTab::UpdateStatus() {
@@ -120,6 +128,7 @@ void QuestTab::SetReward() {
     tunings->QuestCompleted(currentQuest->questID);
     CustomizationManager::Instance->QuestCompletedAction(currentQuest->questID);
     EventManager::instance->ReInitQuests(0);
+    CheckToggleStatus();
     if (currentQuest->activeTurboSound) EventManager::instance->ActiveExhaustCharger();
 }
 

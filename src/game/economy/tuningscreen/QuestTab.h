@@ -22,6 +22,12 @@ public:
 
     /// Brings the card up to date with the tunings and the wallet. True when its tuning can be paid for now.
     bool CheckButtonInteractablity();
+    /// The same, as the card is filled.
+    void ButtonInteractableOnInitialize() { CheckButtonInteractablity(); }
+    /// Lifts the lock once the tuning that this one builds on is done; the next money check enables the button.
+    void CheckQuestStatus();
+    /// Shows the switch for a tuning that has one.
+    void CheckToggleStatus();
     /// Tells the car of this tuning, and of its switch.
     void UpdateStatus();
     void UpdateMoneySprite(Handle<Sprite> sprite);

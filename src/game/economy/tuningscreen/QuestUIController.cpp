@@ -51,7 +51,10 @@ void QuestUIController::LoadQuests() {
 void QuestUIController::ReInitQuestTabs() {
     const Handle<QuestSettings> tunings = LeagueManager::instance->currentLeague->QuestSettings();
     for (const auto& tab : questTabs) {
-        if (tab->HaveQuest()) continue;
+        if (tab->HaveQuest()) {
+            tab->CheckQuestStatus();
+            continue;
+        }
         if (const auto next = tunings ? tunings->GetQuest() : nullptr) {
             tab->Init(tunings, next);
         } else {
