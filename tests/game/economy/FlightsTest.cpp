@@ -1,3 +1,5 @@
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "game/core/events/EventManager.h"
 #include "game/economy/flights/MoneyAnimator.h"
 #include "game/economy/flights/UIDiamond.h"
@@ -5,6 +7,7 @@
 #include "game/economy/leagues/LeagueManager.h"
 #include "game/economy/wallet/CoinManager.h"
 #include "game/screens/widgets/NitroUIAnimator.h"
+#include "game/services/config/GeneralSettings.h"
 #include "support/GameTest.h"
 
 namespace tarnline {
@@ -81,6 +84,16 @@ TEST_F(Flights, InAnEventLeagueTheCounterShowsThatLeaguesMoney) {
     CoinManager::instance->AddLeagueMoney(25);
     EventManager::instance->AddCoin2(25, false);
     Play("expect text MoneyCounter is 50");
+}
+
+TEST_F(Flights, CoinsFromAPlaceInTheWorldWearTheLeaguesMoney) {
+    const auto cash = Resources::Load<Sprite>("ui/cash");
+    GeneralSettings::Instance()->UpdateAllMoneyIcon(cash);
+    MoneyAnimator::instance->PlayAnimationSingleMoney(3, LeagueManager::instance->currentCar->transform->Position());
+    Play("wait 0.2");
+    const auto coins = FindObjectsOfType<UIDiamond>();
+    ASSERT_EQ(coins.size(), 3u);
+    for (const auto& coin : coins) EXPECT_EQ(coin->GetComponent<Image>()->sprite, cash);
 }
 
 }  // namespace
