@@ -108,6 +108,24 @@ TEST_F(Utilities, ASecondPersistentRootGoesWithAllBelowIt) {
     EXPECT_EQ(FindObjectsOfType<Token>().size(), 1u);
 }
 
+// Asked to apply settings it was never given, the optimizer leaves the device's quality alone.
+TEST_F(Utilities, TheOptimizerCopiesItsSettingsAndWithoutThemChangesNothing) {
+    engine::QualitySettings& quality = engine::QualitySettings::Current();
+    const engine::QualitySettings before = quality;
+    OpenScene("[{components: {SimpleOptimizer: }}]");
+    SimpleOptimizer::Instance->AddVantrelSettings();
+    EXPECT_EQ(quality.antiAliasing, before.antiAliasing);
+    EXPECT_THAT(Logged(LogLevel::Warning), ElementsAre(HasSubstr("no quality settings")));
+
+    OpenScene(
+        "[{components: {SimpleOptimizer: {settings: {antiAliasing: 1, shadowCascades: 3, skinWeights: TwoBones}}}}]");
+    SimpleOptimizer::Instance->AddVantrelSettings();
+    EXPECT_EQ(quality.antiAliasing, 1);
+    EXPECT_EQ(quality.shadowCascades, 3);
+    EXPECT_EQ(quality.skinWeights, engine::SkinWeights::TwoBones);
+    quality = before;
+}
+
 TEST(Quality, FollowsTheDevicesMemory) {
     const std::pair<int, std::optional<int>> cases[] = {{3071, 0},  {3072, 2},  {4095, 2},
                                                         {4096, {}}, {6143, {}}, {6144, 2}};

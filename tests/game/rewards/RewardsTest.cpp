@@ -1,9 +1,13 @@
 #include "game/core/events/EventManager.h"
+#include "game/core/text/CalcUtils.h"
+#include "game/economy/leagues/LeagueManager.h"
 #include "game/economy/offline/OfflineEarningController.h"
 #include "game/economy/wallet/CoinManager.h"
 #include "game/rewards/daily/DailyRewardsEventManager.h"
 #include "game/rewards/daily/DailyRewardsSampleView.h"
 #include "game/rewards/daily/DailyRewardsSceneManager.h"
+#include "game/rewards/daily/DailyRewardsSystem.h"
+#include "game/rewards/shop/IAPProductController.h"
 #include "game/rewards/shop/ShopProductManager.h"
 #include "game/services/developer/BugReporting.h"
 #include "support/GameTest.h"
@@ -27,6 +31,29 @@ TEST_F(RewardsTest, OnlyTheDayThatIsOpenPaysAndOnlyOnce) {
     for (const int day : {0, 2, 99, 1, 1, 2}) EventManager::instance->ClaimDailyReward(day);
     EXPECT_EQ(DailyRewardsEventManager::DaysClaimed(), 1);
     EXPECT_EQ(CoinManager::instance->GetCoin(), before + 300);
+}
+
+// Like the shop's cash gifts, the calendar's cash follows an event league while one is current, and is paid in that
+// league's money.
+TEST_F(RewardsTest, InAnEventLeagueTheDailyCashIsThatLeaguesAndIsPaidInItsMoney) {
+    Play("include steps/boot.steps\npause 5d\nwait 1");
+    const int eventLeague = firstEventLeagueId + 1;
+    LeagueManager::SetAvailableMaxLeagueID(2);
+    LeagueManager::SetCurrentLeagueID(eventLeague);
+    const DailyRewardWQuantity& cash = DailyRewardsSystem::Instance()->dayRewards.at(0).dailyReward.at(0);
+    ASSERT_EQ(cash.reward->rewardType, DailyRewardType::CASH);
+    const IAPProductController& cashTables = *IAPProductController::Instance();
+    const double eventCash = cashTables.GetCashByLeagueID(eventLeague) * cash.cashMultiplier;
+    ASSERT_NE(eventCash, cashTables.GetCashByLeagueID(2) * cash.cashMultiplier);
+    EXPECT_EQ(cash.Amount(), eventCash);
+    EXPECT_EQ(cash.AmountText(), CalcUtils::FormatNumber(eventCash));
+
+    const double mainMoney = CoinManager::instance->GetLeagueMoney();
+    const double eventMoney = CoinManager::instance->GetCoin();
+    EventManager::instance->ClaimDailyReward(1);
+    EXPECT_EQ(DailyRewardsEventManager::DaysClaimed(), 1);
+    EXPECT_EQ(CoinManager::instance->GetCoin(), eventMoney + eventCash);
+    EXPECT_EQ(CoinManager::instance->GetLeagueMoney(), mainMoney);
 }
 
 TEST_F(RewardsTest, ABoostGrantedTwiceCountsDownOnceAndOutlastsARestart) {

@@ -16,7 +16,10 @@ public:
 
 private:
     void Awake() override;
+    void OnEnable() override { Listen(OnClearTweens, &GameManager::ClearTweens); }
     void Update() override;
+    /// Tweens are killed where they run; nothing is left here to clear.
+    void ClearTweens() {}
 
     int targetFrameRate = Time::framesPerSecond;
     bool logEnabled = true;

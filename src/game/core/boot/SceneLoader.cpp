@@ -17,6 +17,7 @@ void SceneLoader::Awake() {
 void SceneLoader::OnEnable() {
     Listen(OnOpenScene, &SceneLoader::OpenScene);
     Listen(OnSceneLoadRequest, &SceneLoader::LoadRequest);
+    Listen(AssetBundleManager::OnAssetBundlesLoaded, &SceneLoader::AssetBundleManagerOnOnAssetBundlesLoaded);
 }
 
 void SceneLoader::OpenScene(Scenes scene, const OnSceneLoaded& callback) {

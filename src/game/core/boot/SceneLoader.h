@@ -30,6 +30,8 @@ private:
 
     void OpenScene(Scenes scene, const OnSceneLoaded& callback);
     void LoadRequest(Scenes scene);
+    /// The start waits on the manager's flag instead, which a late listener cannot miss.
+    void AssetBundleManagerOnOnAssetBundlesLoaded() {}
 
     Routine StartRoutine();
     Routine LoadIdleTemplate();

@@ -20,6 +20,8 @@ void SimpleOptimizer::Describe(Fields& fields) {
 }
 
 void SimpleOptimizer::AddVantrelSettings() {
+    // Without an asset there is nothing to copy: the device keeps the quality it has.
+    if (!settings) return Log::Warning("SimpleOptimizer has no quality settings to apply.");
     engine::QualitySettings& current = engine::QualitySettings::Current();
     Fields target;
     Fields source;

@@ -3,6 +3,7 @@
 #include "game/core/events/EventManager.h"
 #include "game/core/storage/StoredInt.h"
 #include "game/core/text/NumberText.h"
+#include "game/economy/leagues/LeagueManager.h"
 #include "game/economy/wallet/CoinManager.h"
 #include "game/rewards/clock/NtpDateTime.h"
 #include "game/services/analytics/AdjustAnalyticsManager.h"
@@ -42,7 +43,13 @@ void Pay(const DailyRewardWQuantity& entry) {
     const double amount = entry.Amount();
     switch (entry.reward->rewardType) {
         case DailyRewardType::CASH:
-            CoinManager::instance->AddLeagueMoney(amount);
+            // An event league's amount is reckoned in that league's money, so it is paid there: the shop's cash
+            // gifts go the same way.
+            if (LeagueManager::IsEventLeague()) {
+                CoinManager::instance->AddEventMoney(amount);
+            } else {
+                CoinManager::instance->AddLeagueMoney(amount);
+            }
             EventManager::instance->AddCoin2(amount, false);
             break;
         case DailyRewardType::GEM: EventManager::instance->AddGold(SaturatingCast(amount)); break;

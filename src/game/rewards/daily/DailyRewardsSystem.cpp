@@ -3,7 +3,6 @@
 #include "engine/render/Sprite.h"
 #include "game/core/text/CalcUtils.h"
 #include "game/core/text/NumberText.h"
-#include "game/economy/leagues/LeagueManager.h"
 #include "game/rewards/shop/IAPProductController.h"
 
 namespace tarnline {
@@ -22,7 +21,7 @@ void DailyRewardWQuantity::Describe(Fields& fields) {
 
 double DailyRewardWQuantity::Amount() const {
     if (reward->rewardType != DailyRewardType::CASH) return quantity;
-    return IAPProductController::Instance()->GetCashByLeagueID(LeagueManager::AvailableMaxLeagueID()) * cashMultiplier;
+    return IAPProductController::Instance()->GetCurrentCash() * cashMultiplier;
 }
 
 std::string DailyRewardWQuantity::AmountText() const {

@@ -19,7 +19,8 @@ public:
 struct DailyRewardWQuantity {
     void Describe(Fields& fields);
 
-    /// Cash goes by the highest main league that the player has reached.
+    /// Cash goes by the highest main league that the player has reached, or by the current league while that is an
+    /// event league, like every other cash gift.
     double Amount() const;
     std::string AmountText() const;
 

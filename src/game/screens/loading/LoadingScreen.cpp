@@ -16,6 +16,8 @@ private:
 
     void OnEnable() override {
         Listen(EventManager::OnAsyncSceneLoaded, [this] { sceneLoaded = true; });
+        // The screen shows no bar of its own: it waits for the scene instead.
+        Listen(UIEventManager::OnLoadingBarSetValue, &LoadingScreen::UIEventManagerOnOnLoadingBarSetValue);
         Listen(UIEventManager::OnChangeScreen, [this](UIScreenType screen) {
             if (screen == UIScreenType::LOADING)
                 StartCoroutine(LoadRoutine(UIManager::instance->skipLoadingScreenTestMode));
@@ -34,6 +36,8 @@ private:
         Complete();
         spriteAnimator->Play("IDLE");
     }
+
+    void UIEventManagerOnOnLoadingBarSetValue(float /*value*/) {}
 
     static void Complete() {
         UIEventManager::instance->LoadingComplete();
