@@ -7,6 +7,7 @@
 #include "game/rewards/daily/DailyRewardsSampleView.h"
 #include "game/rewards/daily/DailyRewardsSceneManager.h"
 #include "game/rewards/daily/DailyRewardsSystem.h"
+#include "game/rewards/offers/OfferControllerAB.h"
 #include "game/rewards/shop/IAPProductController.h"
 #include "game/rewards/shop/ShopProductManager.h"
 #include "game/services/developer/BugReporting.h"
@@ -54,6 +55,47 @@ TEST_F(RewardsTest, InAnEventLeagueTheDailyCashIsThatLeaguesAndIsPaidInItsMoney)
     EXPECT_EQ(DailyRewardsEventManager::DaysClaimed(), 1);
     EXPECT_EQ(CoinManager::instance->GetCoin(), eventMoney + eventCash);
     EXPECT_EQ(CoinManager::instance->GetLeagueMoney(), mainMoney);
+}
+
+// The status reads the same through its views, the stored parts follow each claim, and the handlers that no button
+// calls pay nothing.
+TEST_F(RewardsTest, TheCalendarsViewsAndStoredPartsFollowAClaimThatOnlyTheDaysCellMakes) {
+    Play("include steps/boot.steps\npause 5d\nwait 1");
+    const auto rules = FindObjectOfType<DailyRewardsEventManager>();
+    const auto driver = FindObjectOfType<DailyRewardsSceneManager>();
+    ASSERT_TRUE(rules->isClaimableNow());
+    const double money = CoinManager::instance->GetCoin();
+    driver->OnClaimButtonPressed();
+    driver->OnOpenEventButtonPressed();
+    Play("wait 0.1");
+    EXPECT_EQ(CoinManager::instance->GetCoin(), money);
+    EXPECT_EQ(rules->daysClaimed(), 0);
+
+    EventManager::instance->ClaimDailyReward(1);
+    const auto& status = rules->Status();
+    EXPECT_EQ(rules->daysClaimed(), 1);
+    EXPECT_EQ(rules->daysRemaining(), rules->totalCalendarDays() - 1);
+    EXPECT_TRUE(rules->isStarted());
+    EXPECT_FALSE(rules->firstVisit());
+    EXPECT_GT(rules->secondsTillClaimable(), 0);
+    EXPECT_EQ(rules->secondsTillNextDay(), status.secondsTillNextDay);
+    EXPECT_EQ(rules->secondsPerDay(), DailyRewardsSystem::Instance()->secondsPerDay);
+
+    const DateTime claimed = DailyRewardsEventManager::LastClaimedTime();
+    using Self = DailyRewardsEventManager;
+    EXPECT_EQ((std::array{Self::Year.Get(), Self::Month.Get(), Self::Day.Get(), Self::Hour.Get(), Self::Minute.Get(),
+                          Self::Second.Get()}),
+              (std::array{claimed.Year(), claimed.Month(), claimed.Day(), claimed.Hour(), claimed.Minute(),
+                          claimed.Second()}));
+    DailyRewardsEventManager::SetFirstVisit(false);
+    EXPECT_FALSE(DailyRewardsEventManager::FirstVisit());
+}
+
+TEST_F(RewardsTest, TheOffersKnowTheGuideIsPastTheFirstVisitOnlyAfterItsSixthStep) {
+    for (const auto& [step, passed] : {std::pair{0, false}, {6, false}, {7, true}}) {
+        Prefs::SetInt("JTutorialStepIndex", step);
+        EXPECT_EQ(OfferControllerAB::jessicaTutorialPassed(), passed) << step;
+    }
 }
 
 TEST_F(RewardsTest, ABoostGrantedTwiceCountsDownOnceAndOutlastsARestart) {

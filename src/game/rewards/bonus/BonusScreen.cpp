@@ -41,7 +41,8 @@ void SetAllActive(const std::vector<Handle<GameObject>>& objects, bool active) {
 CONTENT_TYPE(BonusScreen);
 
 void BonusScreen::Describe(Fields& fields) {
-    fields("uiRewardedButton", uiRewardedButton)("NoThanksButton", NoThanksButton)("rewardedIcon", rewardedIcon);
+    fields("uiRewardedButton", uiRewardedButton)("GetRewardButton", GetRewardButton)("NoThanksButton", NoThanksButton);
+    fields("rewardedIcon", rewardedIcon);
     fields("headerText", headerText)("moneyText", moneyText)("enoughText", enoughText)("moneyImage", moneyImage);
     fields("claimText", claimText)("addUpgradeText", addUpgradeText);
     fields("incomeObject", incomeObject)("tireObject", tireObject)("powerObject", powerObject);

@@ -37,6 +37,8 @@ public:
 
     /// The claim button.
     Handle<UIRewardedButton> uiRewardedButton;
+    /// The same button's press, which the rewarded button hears for itself.
+    Handle<Button> GetRewardButton;
     Handle<Button> NoThanksButton;
     /// To be read only.
     RewardedType currentRewardedType = RewardedType::SPEED;

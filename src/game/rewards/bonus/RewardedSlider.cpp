@@ -32,6 +32,7 @@ void RewardedSlider::UpdateTexts(const std::vector<Handle<Text>>& labels, std::s
 void RewardedSlider::Describe(Fields& fields) {
     fields("sliderArrow", sliderArrow)("sliderArrowBoundary", sliderArrowBoundary)("arrowSpeed", arrowSpeed);
     fields("multiplierTexts", multiplierTexts);
+    fields("currentMutliplierText", currentMutliplierText)("oldMultipilerText", oldMultipilerText);
 }
 
 void RewardedSlider::Awake() {

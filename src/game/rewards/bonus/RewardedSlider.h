@@ -33,6 +33,10 @@ public:
     /// On every frame of the swing.
     Event<int> UpdateRWTextMultiplier;
 
+    // Labels that the dial does not write: its bands' own labels show the multipliers.
+    Handle<WinPanelMultiplierText> currentMutliplierText;
+    Handle<WinPanelMultiplierText> oldMultipilerText;
+
 private:
     void Awake() override;
     void Swing(float degrees);

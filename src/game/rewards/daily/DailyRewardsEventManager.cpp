@@ -11,17 +11,13 @@
 namespace tarnline {
 namespace {
 
-constexpr StoredInt daysClaimed{"LCKQVN"};
+using Self = DailyRewardsEventManager;
+
+constexpr StoredInt storedDaysClaimed{"LCKQVN"};
 constexpr StoredInt visited{"DRFVKQVN"};
 
-// The last claim is kept twice: as text, and in parts for when the text cannot be read.
+// The last claim is kept twice: as text, and in parts (the class's `Year` to `Second`).
 constexpr std::string_view claimTextKey = "DRLCTKQVN";
-constexpr StoredInt Year{"DLLCKQVNYr", 1900};
-constexpr StoredInt Month{"DLLCKQVNMon", 1};
-constexpr StoredInt Day{"DLLCKQVNDay", 1};
-constexpr StoredInt Hour{"DLLCKQVNHr"};
-constexpr StoredInt Minute{"DLLCKQVNMn"};
-constexpr StoredInt Second{"DLLCKQVNSc"};
 
 DateTime Now() {
     return NtpDateTime::Instance()->Now();
@@ -32,7 +28,8 @@ std::optional<DateTime> StoredClaimTime() {
     if (const auto* text = std::get_if<std::string>(&Prefs::Get(claimTextKey))) {
         if (const auto time = DateTime::Parse(*text)) return time;
     }
-    return DateTime::FromParts(Year.Get(), Month.Get(), Day.Get(), Hour.Get(), Minute.Get(), Second.Get());
+    return DateTime::FromParts(Self::Year.Get(), Self::Month.Get(), Self::Day.Get(), Self::Hour.Get(),
+                               Self::Minute.Get(), Self::Second.Get());
 }
 
 double SecondsTillMidnightAfter(DateTime moment, DateTime now) {
@@ -76,23 +73,40 @@ std::string CountdownText(double seconds) {
 
 CONTENT_TYPE(DailyRewardsEventManager);
 
-std::string DailyRewardsEventManager::GetStatusResult::ToString() const {
+namespace {
+
+template <class Result>
+std::string StatusText(const Result& result) {
     return fmt::format("success:{} days:{}/{} started:{} ended:{} seconds:{}/{} dailyRewardsCount:{}",
-                       BoolText(success), daysClaimed, totalDays, BoolText(isStarted), BoolText(isEnded),
-                       FormatPattern(secondsTillClaimable, "0.#"), FormatPattern(secondsTillNextDay, "0.#"),
-                       dailyRewards.size());
+                       BoolText(result.success), result.daysClaimed, result.totalDays, BoolText(result.isStarted),
+                       BoolText(result.isEnded), FormatPattern(result.secondsTillClaimable, "0.#"),
+                       FormatPattern(result.secondsTillNextDay, "0.#"), result.dailyRewards.size());
+}
+
+}  // namespace
+
+std::string DailyRewardsEventManager::GetStatusResult::ToString() const {
+    return StatusText(*this);
+}
+
+std::string DailyRewardsEventManager::ClaimResult::ToString() const {
+    return StatusText(*this);
 }
 
 int DailyRewardsEventManager::DaysClaimed() {
-    return std::max(0, daysClaimed.Get());
+    return std::max(0, storedDaysClaimed.Get());
 }
 
 void DailyRewardsEventManager::SetDaysClaimed(int days) {
-    daysClaimed.Set(days);
+    storedDaysClaimed.Set(days);
 }
 
 bool DailyRewardsEventManager::FirstVisit() {
     return visited.Get() != 0;
+}
+
+void DailyRewardsEventManager::SetFirstVisit(bool value) {
+    visited.Set(value ? 1 : 0);
 }
 
 DateTime DailyRewardsEventManager::LastClaimedTime() {
@@ -115,7 +129,7 @@ void DailyRewardsEventManager::SetupStatus() {
     const Handle<DailyRewardsSystem> calendar = DailyRewardsSystem::Instance();
     if (!calendar || calendar->dayRewards.empty()) return Log::Error("DailyRewardsSystem is missing or has no days.");
     if (!FirstVisit()) {
-        visited.Set(1);
+        SetFirstVisit(true);
         SetLastClaimedTime(Now());
     }
 

@@ -70,6 +70,10 @@ void DailyRewardsSampleView::UpdateTimers(const DailyRewardsEventManager& eventM
     mainScreenClaimNotifier->SetActive(eventManager.isClaimableNow());
 }
 
+void DailyRewardsSampleView::SetAllDaysUnclaimable() {
+    calendar->SetUnclaimable();
+}
+
 void DailyRewardsSampleView::CloseButton() {
     UIEventManager::instance->OpenGameMenu();
 }

@@ -19,6 +19,10 @@ public:
     void OnDailyRewardsEnded() { mainScreenClaimNotifier->SetActive(false); }
     void CloseButton();
     void ImageScaleUpDown(Handle<Image> image, float time, float delay);
+    // The calendar has no event window, and no day is ever put out of reach.
+    void OpenEventWindow() {}
+    void OnCloseEventButtonPressed() {}
+    void SetAllDaysUnclaimable();
 
 private:
     void Awake() override;

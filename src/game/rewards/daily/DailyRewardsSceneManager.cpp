@@ -3,6 +3,7 @@
 #include "game/core/events/EventManager.h"
 #include "game/core/events/UIEventManager.h"
 #include "game/rewards/clock/NtpDateTime.h"
+#include "game/rewards/clock/ZTTimeAPI.h"
 #include "game/rewards/daily/DailyRewardsEventManager.h"
 #include "game/rewards/daily/DailyRewardsSampleView.h"
 
@@ -14,6 +15,7 @@ constexpr float offlineRetrySeconds = 1.5f;
 
 }  // namespace
 
+CONTENT_TYPE(DailyRewardsDataController);
 CONTENT_TYPE(DailyRewardsSceneManager);
 
 bool DailyRewardsSceneManager::noConnection() {
@@ -34,6 +36,8 @@ void DailyRewardsSceneManager::Describe(Fields& fields) {
 
 void DailyRewardsSceneManager::Awake() {
     eventManager = GetComponent<DailyRewardsEventManager>();
+    timeAPI = GetComponent<ZTTimeAPI>();
+    dateTime = GetComponent<NtpDateTime>();
 }
 
 void DailyRewardsSceneManager::OnEnable() {
@@ -97,8 +101,15 @@ void DailyRewardsSceneManager::ShowStatus() {
     eventManager->MarkFirstVisitComplete();
 }
 
-void DailyRewardsSceneManager::OnOpenEventButtonPressed() {
-    if (eventManager->isEventReady()) ShowStatus();
+Routine DailyRewardsSceneManager::ClaimPressed() {
+    co_await DailyRewardsEventManager::ClaimDailyReward();
+    ShowStatus();
+}
+
+Routine DailyRewardsSceneManager::OpenEventPressed() {
+    if (!eventManager->isEventReady()) co_return;
+    if (eventManager->isEnded()) co_await DailyRewardsEventManager::Demonstration_StartNextMonth();
+    ShowStatus();
 }
 
 void DailyRewardsSceneManager::Claim(int day) {

@@ -7,6 +7,19 @@ namespace tarnline {
 
 class DailyRewardsEventManager;
 class DailyRewardsSampleView;
+class NtpDateTime;
+class ZTTimeAPI;
+
+/// The first one is the instance; nothing else is kept here.
+class DailyRewardsDataController : public Component {
+public:
+    static inline Handle<DailyRewardsDataController> instance;
+
+private:
+    void Awake() override {
+        if (!instance) instance = this;
+    }
+};
 
 /// Runs the calendar, from the moment that the network clock knows the time and for as long as the device is online.
 class DailyRewardsSceneManager : public Component {
@@ -23,8 +36,9 @@ public:
 
     void UpdateCalendar();
     void ShowStatus();
-    void OnClaimButtonPressed() { ShowStatus(); }
-    void OnOpenEventButtonPressed();
+    // Bound to no button: a day's own cell claims it.
+    void OnClaimButtonPressed() { StartCoroutine(ClaimPressed()); }
+    void OnOpenEventButtonPressed() { StartCoroutine(OpenEventPressed()); }
 
     bool IsInitialized() const { return initialized; }
 
@@ -35,6 +49,8 @@ private:
     void Update() override;
 
     Routine Initialize();
+    Routine ClaimPressed();
+    Routine OpenEventPressed();
     bool IsRunning() const;
     void Claim(int day);
     void RestartCycle();
@@ -43,6 +59,8 @@ private:
 
     Handle<DailyRewardsSampleView> sceneView;
     Handle<DailyRewardsEventManager> eventManager;
+    Handle<ZTTimeAPI> timeAPI;
+    Handle<NtpDateTime> dateTime;
     RoutineHandle initialization;
     bool initialized = false;
 };

@@ -11,7 +11,7 @@ CONTENT_TYPE(DailyReward);
 CONTENT_TYPE(DailyRewardsSystem);
 
 void DailyReward::Describe(Fields& fields) {
-    fields("rewardType", rewardType)("rewardSprite", rewardSprite);
+    fields("rewardType", rewardType)("rewardID", rewardID)("quantity", quantity)("rewardSprite", rewardSprite);
 }
 
 void DailyRewardWQuantity::Describe(Fields& fields) {

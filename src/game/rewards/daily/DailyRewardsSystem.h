@@ -13,6 +13,9 @@ public:
     void Describe(Fields& fields) override;
 
     DailyRewardType rewardType = DailyRewardType::CASH;
+    /// Kept for content; a day's own entry gives the amount.
+    int rewardID = 0;
+    double quantity = 0;
     Handle<Sprite> rewardSprite;
 };
 
@@ -49,10 +52,14 @@ public:
         return Resources::TryLoad<DailyRewardsSystem>("DailyRewardsSystem");
     }
 
-    void Describe(Fields& fields) override { fields("secondsPerDay", secondsPerDay)("dayRewards", dayRewards); }
+    void Describe(Fields& fields) override {
+        fields("secondsPerDay", secondsPerDay)("secondsTillNextDay", secondsTillNextDay)("dayRewards", dayRewards);
+    }
 
     /// Only reported. Days turn at midnight, whatever it says.
     float secondsPerDay = 86400;
+    /// Kept for content; the clock gives the time till midnight.
+    float secondsTillNextDay = 0;
     std::vector<DayReward> dayRewards;
 };
 

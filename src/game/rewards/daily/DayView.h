@@ -29,6 +29,8 @@ public:
     void UpdateStatus(const DailyRewardsEventManager& eventManager);
     void SetRemainingTime(std::string_view text);
     void OnClaim();
+    /// A day out of reach looks as any later day does.
+    void SetUnclaimable() {}
 
     DayStatus dayStatus = DayStatus::DayClaimed;
 
@@ -63,6 +65,7 @@ public:
     void UpdateStatus(const DailyRewardsEventManager& eventManager);
     /// On the day that is waiting, if one is.
     void SetRemainingTime(std::string_view text);
+    void SetUnclaimable() {}
 
 private:
     void Awake() override;

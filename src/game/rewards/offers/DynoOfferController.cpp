@@ -8,11 +8,16 @@ class DynoOfferController : public Component {
 public:
     void Describe(Fields& fields) override {
         fields("offers", offers)("intervalTime", intervalTime);
+        fields("offersCount", offersCount)("currentOffer", currentOffer);
         fields.Check(!offers.empty(), "needs an offer");
         fields.Check(std::ranges::all_of(offers, PaysOnTheBench),
                      "offers only INCOME, NOS, ALLUPGRADESINONE and SPEEDTIREINCOME: the bonus screen pays nothing "
                      "else in the dyno's league");
     }
+
+    // Nothing reads these.
+    int offersCount = 0;
+    Handle<GameObject> currentOffer;
 
 private:
     // Power and tyre tokens never fly on the bench, and there is no item to dress the car with.

@@ -42,6 +42,10 @@ const T& AnyOf(const std::vector<T>& list) {
 
 CONTENT_TYPE(OfferControllerAB);
 
+bool OfferControllerAB::jessicaTutorialPassed() {
+    return guideStep.Get() > lastGuideStepOfFirstVisit;
+}
+
 bool OfferControllerAB::FirstTimeInterval() {
     return firstTimeInterval.Get() == 1;
 }
@@ -61,14 +65,15 @@ void OfferControllerAB::OnEnable() {
     Listen(EventManager::OnRaceButtonClicked, &OfferControllerAB::EventManager_OnRaceButtonClicked);
     Listen(EventManager::OnLeagueLoaded, &OfferControllerAB::RefreshOfferRoutine);
     Listen(TriggerFirstOfferEvent, [this] { SetCurrentOffer(false); });
+    // The dyno's own timer pops its offers; the bench's end changes nothing here.
+    Listen(EventManager::OnDynoStartEnd, [] {});
     Listen(EventManager::OnChangeScene, [this](Scenes next) {
         if (next == Scenes::DRIFT && SceneController::instance->GetPrevScene() == Scenes::DRAG) SetCurrentOffer(false);
     });
 }
 
 void OfferControllerAB::Start() {
-    const bool withheld =
-        GeneralSettings::Instance()->JessicaTutorialAB() && guideStep.Get() <= lastGuideStepOfFirstVisit;
+    const bool withheld = GeneralSettings::Instance()->JessicaTutorialAB() && !jessicaTutorialPassed();
     if (!withheld) SetCurrentOffer(false);
 }
 

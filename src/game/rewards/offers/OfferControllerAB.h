@@ -17,6 +17,8 @@ public:
     /// True until the first countdown after installation, which is the short one.
     static bool FirstTimeInterval();
     static void SetFirstTimeInterval(bool value);
+    /// The guided tutorial is past the steps of the first visit.
+    static bool jessicaTutorialPassed();
 
     void Describe(Fields& fields) override;
 

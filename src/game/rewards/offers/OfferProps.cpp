@@ -101,6 +101,8 @@ private:
     bool _triggered = false;
 };
 
+class Cone;
+
 /// A ring of cones round the whole pad. It pops when the last of them is down.
 class SpeedOffer : public BreakableOffer {
 public:
@@ -115,23 +117,25 @@ public:
     }
 
 private:
-    void Clear() override {
-        BreakableOffer::Clear();
-        hitCount = 0;
-    }
+    void Clear() override;
 
     size_t hitCount = 0;
 };
 
-/// One piece of a `SpeedOffer`. It stands for as long as its body is kinematic.
+/// One piece of a `SpeedOffer`. It counts once, at the car's first touch, until the offer stands it up again.
 class Cone : public Component {
+public:
+    bool alreadyCrashed = false;
+
+private:
     void Awake() override {
         rb = GetComponent<Rigidbody>();
         speedOffer = GetComponentInParent<SpeedOffer>();
     }
 
     void OnTriggerEnter(Collider& other) override {
-        if (!rb->isKinematic || !IsCar(other)) return;
+        if (alreadyCrashed || !IsCar(other)) return;
+        alreadyCrashed = true;
         speedOffer->IncreaseHitCount();
         Throw(*rb, coneForce, other);
     }
@@ -139,6 +143,13 @@ class Cone : public Component {
     Handle<Rigidbody> rb;
     Handle<SpeedOffer> speedOffer;
 };
+
+void SpeedOffer::Clear() {
+    BreakableOffer::Clear();
+    hitCount = 0;
+    for (const Handle<Cone>& cone : GetComponentsInChildren<Cone>(Search::IncludeInactive))
+        cone->alreadyCrashed = false;
+}
 
 CONTENT_TYPE(MoneyOffer);
 CONTENT_TYPE(TireOffer);

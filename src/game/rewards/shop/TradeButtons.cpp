@@ -26,8 +26,13 @@ public:
     }
 
     void SetReward() {
-        if (LeagueManager::instance) descriptionText->SetText(ConfirmTitle());
+        if (!LeagueManager::instance) return;
+        rewardedMoney = IAPProductController::Instance()->GetCurrentCash();
+        descriptionText->SetText(CalcUtils::FormatNumber(rewardedMoney));
     }
+
+    /// The cash amount last shown.
+    double rewardedMoney = 0;
 
 private:
     void OnEnable() override {

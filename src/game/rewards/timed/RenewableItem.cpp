@@ -36,9 +36,9 @@ TimeSpan RenewableItem::GetRemainingTime() {
         return {};
     }
     const TimeSpan elapsed = ZTTimeManager::instance->CurrentTime() - _claimTime;
-    const TimeSpan remaining = std::max(TimeSpan(), _cooldownTime - elapsed);
-    CheckCooldown(remaining);
-    return remaining;
+    _remainingTime = std::max(TimeSpan(), _cooldownTime - elapsed);
+    CheckCooldown(_remainingTime);
+    return _remainingTime;
 }
 
 void RenewableItem::CheckCooldown(TimeSpan remaining) {

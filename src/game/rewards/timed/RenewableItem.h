@@ -41,6 +41,8 @@ private:
     bool _available = false;
     DateTime _claimTime;
     TimeSpan _cooldownTime;
+    /// As last worked out.
+    TimeSpan _remainingTime;
 };
 
 }  // namespace tarnline

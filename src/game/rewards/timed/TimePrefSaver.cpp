@@ -29,6 +29,7 @@ void TimePrefSaver::Load() {
     TimeDatas = stored.value_or(TimeStates());
     CheckDataAndPref();
     if (!stored) Save();
+    initialized = true;
 }
 
 void TimePrefSaver::CheckDataAndPref() {

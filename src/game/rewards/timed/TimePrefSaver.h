@@ -23,6 +23,9 @@ public:
     void Save() const;
     void ListAll() const;
 
+    /// The record has been loaded.
+    bool initialized = false;
+
 private:
     void Awake() override;
 
