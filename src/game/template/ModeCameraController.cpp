@@ -22,7 +22,13 @@ private:
         brain = GetComponent<CameraBrain>();
     }
 
-    void OnEnable() override { Listen(EventManager::OnGameModeChanged, &ModeCameraController::Switch); }
+    void OnEnable() override {
+        Listen(EventManager::OnGameModeChanged, &ModeCameraController::Switch);
+        // The cameras follow the mode alone: a run's start and end leave them where they are.
+        Listen(EventManager::OnGameStart, [] {});
+        Listen(EventManager::OnStartMovement, [] {});
+        Listen(EventManager::OnLevelCompleted, [] {});
+    }
 
     void Switch(GameMode mode) {
         Logger::Log(fmt::format("Game mode :{} => Virtual Camera Changed!", EnumName(mode)));

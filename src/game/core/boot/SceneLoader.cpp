@@ -28,6 +28,8 @@ void SceneLoader::OpenScene(Scenes scene, const OnSceneLoaded& callback) {
 
 void SceneLoader::LoadRequest(Scenes scene) {
     if (scene == Scenes::DRAG && !dragLoadRoutine) dragLoadRoutine = StartCoroutine(LoadDrag());
+    // Only a scene outside the game's list (the highway race, opened by name) asks for the garage: nothing holds it
+    // preloaded then, and without this load the way back would wait on the loading screen for ever.
     if (scene == Scenes::DRIFT && !driftLoadRoutine) driftLoadRoutine = StartCoroutine(LoadDrift());
 }
 

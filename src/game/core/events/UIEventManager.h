@@ -63,6 +63,8 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    /// Fits again whenever the screen's size changes, as a desktop window may be resized or a phone turned while
+    /// playing; an unchanged size costs nothing.
     void Update() override { FitCanvas(); }
     void FitCanvas();
     Routine RemindOfNotifications();

@@ -39,6 +39,9 @@ void MoneyText::Awake() {
 
 void MoneyText::OnEnable() {
     Listen(EventManager::OnChangeScene, &MoneyText::ReturnToPool);
+    // A boost is priced into each tick's income when the text is given it, not while it rises.
+    Listen(EventManager::OnRewardStarted, [] {});
+    Listen(EventManager::OnRewardEnded, [] {});
 }
 
 void MoneyText::Init(bool rewardedActive, bool isF1, bool /*isIdleReward*/, float multiplier) {

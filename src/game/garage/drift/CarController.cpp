@@ -80,6 +80,8 @@ void CarController::OnEnable() {
     Listen(EventManager::OnSceneLoaded, &CarController::EventManager_OnSceneLoaded);
     Listen(EventManager::OnLeagueLoaded, &CarController::EventManager_OnLeagueLoaded);
     Listen(EventManager::OnGameOver, [this] { gameOver = true; });
+    // The car drifts from its first frame; the loading screen's end changes nothing for it.
+    Listen(EventManager::OnLoadingComplete, [] {});
     Listen(JessicaTutorialManager::ShowBlackBGEvent, [this] {
         ForceRelease();
         isJessicaTutorialActive = true;

@@ -101,6 +101,8 @@ void ExhaustFX::OnEnable() {
         StartExhaustFlame();
     });
     Listen(EventManager::OnNitroStatusChanged, [](bool status) { SetNosSound(status); });
+    // Each car seats its own outlets; a new league brings a new car rather than changing this one.
+    Listen(EventManager::OnLeagueLoaded, [] {});
     Listen(EventManager::OnActiveExhaustCharger, [this] {
         SetCanSound(true);
         exhaustAvailable = true;

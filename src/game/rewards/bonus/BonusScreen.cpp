@@ -130,6 +130,8 @@ void BonusScreen::ShowView(const ViewGroup& group, std::string_view header, std:
     SetAllActive(group, true);
     headerText->SetText(header);
     enoughText->SetText(decline);
+    // The first bonus pays its fixed five times whatever the arrow says, and the kinds that pay nothing have no
+    // multiplier: a dial would offer either a choice it does not keep.
     if (rewardedSlider) rewardedSlider->SetActive(withSlider && !RateUsPanel::IsFirstTime());
 }
 

@@ -128,6 +128,7 @@ void BonusScreen::GainReward(int rewardMultiplier, bool claimed) {
             break;
         case ALLUPGRADESINONE: GainAllUpgrades(rewardMultiplier, claimed); break;
         case NOS:
+            // A claim pays in every band, the dial's "1x" too: the player has watched an advert or spent a ticket.
             if (claimed) EventManager::instance->AddNos(rewardedSlider ? rewardMultiplier : 1);
             break;
         default:

@@ -34,6 +34,8 @@ void OfferBase::PopSoon() {
 
 void OfferBase::Function() {
     const Handle<OfferControllerAB> offers = OfferControllerAB::Instance;
+    // Put away first: under the F1 boost the next offer is picked at once, and a reset after it would forget that
+    // pick's prop, which the customization menu pops by itself.
     ResetStatus();
     if (LeagueManager::instance->f1Active) {
         offers->SetCurrentOffer(false);

@@ -35,6 +35,8 @@ void GameScreen::Awake() {
 void GameScreen::OnEnable() {
     Listen(UIEventManager::OnChangeScreen, &GameScreen::OnChangeScreen);
     Listen(EventManager::OnLeagueLoaded, &GameScreen::CheckRaceButton);
+    // The racing game has one mode, and the screen is the same in each.
+    Listen(EventManager::OnGameModeChanged, [] {});
     Listen(EventManager::OnSceneLoaded, [this](Scenes scene) {
         if (scene == Scenes::DRIFT) ShowRaceCount();
     });

@@ -13,6 +13,9 @@ public:
         fields("dragSpeedText", dragSpeedText)("dragSpeedKMHText", dragSpeedKMHText);
     }
 
+    /// As last announced; the bar is filled by fractions.
+    float currentMaxStamina = 0;
+
 private:
     static constexpr float milesPerKilometre = 0.621f;
 
@@ -20,6 +23,7 @@ private:
         Listen(EventManager::OnStaminaBarInteraction, &StaminaBar::OnStamina);
         Listen(EventManager::OnSetDriftSpeed, &StaminaBar::ShowSpeed);
         Listen(EventManager::OnSpeedUnitSettingsChanged, &StaminaBar::SetUnit);
+        Listen(EventManager::OnSendCurrentMaxStamina, [this](float most) { currentMaxStamina = most; });
         Listen(EventManager::OnRewardStarted, [this](RewardedType type) { OnBoost(type, true); });
         Listen(EventManager::OnRewardEnded, [this](RewardedType type) { OnBoost(type, false); });
         Listen(EventManager::OnRaceButtonClicked, [this] {

@@ -1,6 +1,7 @@
 #include "game/screens/prompts/NotificationController.h"
 
 #include "engine/platform/Clock.h"
+#include "game/core/events/EventManager.h"
 #include "game/services/config/FirebaseController.h"
 #include "game/services/outside/Reminders.h"
 
@@ -10,6 +11,10 @@ CONTENT_TYPE(NotificationController);
 
 void NotificationController::Awake() {
     if (!Instance) Instance = this;
+}
+
+void NotificationController::OnEnable() {
+    Listen(EventManager::OnEarningNotificationSent, [] {});
 }
 
 void NotificationController::Start() {

@@ -16,6 +16,8 @@ public:
 
 private:
     void Awake() override;
+    /// The daily reminder is set when the game goes to the background; an earning changes nothing in it.
+    void OnEnable() override;
     void Start() override;
 };
 

@@ -1,5 +1,6 @@
 // Components that rearrange the interface for the groups of its own test.
 
+#include "game/core/events/EventManager.h"
 #include "game/core/events/UIEventManager.h"
 #include "game/screens/framework/UIDynamicArea.h"
 #include "game/services/config/GeneralSettings.h"
@@ -72,6 +73,12 @@ public:
     }
 
 private:
+    void OnEnable() override {
+        Listen(EventManager::OnQuestCompleted, [] {});
+        Listen(EventManager::OnQuestDataLoaded, [] {});
+        Listen(EventManager::OnReverseQuest, [] {});
+    }
+
     Handle<GameObject> defaultEnvObject;
     Handle<GameObject> toggleEnvObject;
     TuningABType actionAB = TuningABType::DEF;

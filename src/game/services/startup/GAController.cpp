@@ -2,6 +2,7 @@
 
 #include "engine/platform/Device.h"
 #include "engine/storage/Prefs.h"
+#include "game/core/events/EventManager.h"
 #include "game/services/outside/Analytics.h"
 #include "game/services/startup/QuarrowSDK.h"
 
@@ -17,6 +18,10 @@ CONTENT_TYPE(GAController);
 void GAController::Awake() {
     if (!instance) instance = this;
     DesignAnalytics::Get().UseAppBuildNumber();
+}
+
+void GAController::OnEnable() {
+    Listen(EventManager::OnLoadingComplete, [] {});
 }
 
 void GAController::InitGA() {

@@ -21,6 +21,8 @@ public:
 
 private:
     void Awake() override;
+    /// The analytics start when the services do, not when the loading screen goes.
+    void OnEnable() override;
     Routine InitializeAfterAsking();
 };
 
