@@ -67,6 +67,8 @@ public:
     }
 
 private:
+    // The press is heard only while the step is on: one heard in the frame after it is put away could move a guide
+    // that has left this step on to the next.
     void OnEnable() override {
         Listen(PubSub::On<InputEventArgs>, [this](const InputEventArgs& touch) {
             if (touch.onMouseDown && !_stepCompleted) JessicaTutorialManager::OnTriggerNextStep();
