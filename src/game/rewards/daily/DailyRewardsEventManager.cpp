@@ -73,24 +73,11 @@ std::string CountdownText(double seconds) {
 
 CONTENT_TYPE(DailyRewardsEventManager);
 
-namespace {
-
-template <class Result>
-std::string StatusText(const Result& result) {
-    return fmt::format("success:{} days:{}/{} started:{} ended:{} seconds:{}/{} dailyRewardsCount:{}",
-                       BoolText(result.success), result.daysClaimed, result.totalDays, BoolText(result.isStarted),
-                       BoolText(result.isEnded), FormatPattern(result.secondsTillClaimable, "0.#"),
-                       FormatPattern(result.secondsTillNextDay, "0.#"), result.dailyRewards.size());
-}
-
-}  // namespace
-
 std::string DailyRewardsEventManager::GetStatusResult::ToString() const {
-    return StatusText(*this);
-}
-
-std::string DailyRewardsEventManager::ClaimResult::ToString() const {
-    return StatusText(*this);
+    return fmt::format("success:{} days:{}/{} started:{} ended:{} seconds:{}/{} dailyRewardsCount:{}",
+                       BoolText(success), daysClaimed, totalDays, BoolText(isStarted), BoolText(isEnded),
+                       FormatPattern(secondsTillClaimable, "0.#"), FormatPattern(secondsTillNextDay, "0.#"),
+                       dailyRewards.size());
 }
 
 int DailyRewardsEventManager::DaysClaimed() {

@@ -37,21 +37,8 @@ public:
         std::span<const DayReward> dailyRewards;
     };
 
-    /// The outcome of a claim, for the log. Nothing fills one at present.
-    struct ClaimResult {
-        std::string ToString() const;
-
-        bool success = false;
-        bool firstVisit = false;
-        int daysClaimed = 0;
-        int daysRemaining = 0;
-        int totalDays = 0;
-        bool isStarted = false;
-        bool isEnded = false;
-        float secondsTillClaimable = 0;
-        float secondsTillNextDay = 0;
-        float secondsPerDay = 0;
-        std::span<const DayReward> dailyRewards;
+    /// The outcome of a claim, for the log: the status then, and what it gave. Nothing fills one at present.
+    struct ClaimResult : GetStatusResult {
         DayReward rewardsGranted;
     };
 

@@ -33,16 +33,22 @@ TEST(PhysicalGearsTest, AShiftInTheWindowGainsAndAMissCosts) {
 
 using PhysicalCarTest = engine::EngineTest;
 
-TEST_F(PhysicalCarTest, AnAutomaticCarRollsUpShiftsToTheTopAndRunsOut) {
-    OpenScene(R"(
-- {name: Hub, components: {EventManager: {}}}
+/// An automatic car on the race's hub, its fields beyond those given left as they come.
+std::string AutomaticCar(std::string_view fields) {
+    return fmt::format(R"(
+- {{name: Hub, components: {{EventManager: {{}}}}}}
 - name: Car
   components:
-    Rigidbody: {gravity: false}
-    BoxCollider: {}
-    AICarController: {GearSystem: Automatic, startMove: true, chasis: ./Body, WheelFL: ./Wheel, WheelFR: ./Wheel,
-                      WheelRL: ./Wheel, WheelRR: ./Wheel}
-  children: [{name: Body}, {name: Wheel}])");
+    Rigidbody: {{gravity: false}}
+    BoxCollider: {{}}
+    AICarController: {{GearSystem: Automatic, {}chasis: ./Body, WheelFL: ./Wheel, WheelFR: ./Wheel, WheelRL: ./Wheel,
+                      WheelRR: ./Wheel}}
+  children: [{{name: Body}}, {{name: Wheel}}])",
+                       fields);
+}
+
+TEST_F(PhysicalCarTest, AnAutomaticCarRollsUpShiftsToTheTopAndRunsOut) {
+    OpenScene(AutomaticCar("startMove: true, "));
     const auto car = Named<AICarController>("Car");
     bool ready = false;
     float published = 0;
@@ -67,15 +73,7 @@ TEST_F(PhysicalCarTest, AnAutomaticCarRollsUpShiftsToTheTopAndRunsOut) {
 }
 
 TEST_F(PhysicalCarTest, ACarWhoseGearBoxWasNeverBuiltStartsWithoutFailing) {
-    OpenScene(R"(
-- {name: Hub, components: {EventManager: {}}}
-- name: Car
-  components:
-    Rigidbody: {gravity: false}
-    BoxCollider: {}
-    AICarController: {GearSystem: Automatic, chasis: ./Body, WheelFL: ./Wheel, WheelFR: ./Wheel, WheelRL: ./Wheel,
-                      WheelRR: ./Wheel}
-  children: [{name: Body}, {name: Wheel}])");
+    OpenScene(AutomaticCar(""));
     const auto car = Named<AICarController>("Car");
     EventManager::DragStarted();
     EXPECT_NO_THROW(StepSeconds(2));
