@@ -38,6 +38,11 @@ protected:
         return calls;
     }
 
+    /// The value that the next analytics event would carry.
+    static std::string Reported(DataTypes key) {
+        return AnalyticsDataContainer::Instance()->GetParameter(key).at(0).value.value_or("");
+    }
+
     std::vector<std::string> heard;
 };
 
@@ -152,6 +157,24 @@ TEST_F(Services, AnEventSendsEachParameterOnceAndNumbersAsNumbersWhereTheyAreWan
     AnalyticsManager::Instance->StartLevel(12);
     AnalyticsManager::Instance->StartLevel(15);
     Play("expect event rw_nos_x2\nexpect event rw__bonus\nexpect not event level12start\nexpect event level15start");
+}
+
+TEST_F(Services, TheGarageAndTheRaceReportTheLevelByTheTutorialOfThePlayersGroup) {
+    // In the automatic group: the tutorial of that group done or not, and the manual one the other way.
+    for (const bool done : {true, false}) {
+        SCOPED_TRACE(done);
+        driver.Quit();
+        Play(fmt::format(R"(write remote-config.json '{{"autoGear": "AutoGear_A"}}'
+                            seed MyFirstTime 1
+                            seed Tutorial_AutoGear {:d}
+                            seed Tutorial_New {:d}
+                            include steps/boot.steps)",
+                         done, !done));
+        const std::string garage = Reported(DataTypes::LevelID);
+        Play("include steps/to-the-track.steps");
+        EXPECT_EQ(garage == "-1", !done);
+        EXPECT_EQ(Reported(DataTypes::LevelID), garage);
+    }
 }
 
 TEST_F(Services, PlayTimeCountsTheSecondsUnderAnAdvert) {

@@ -3,7 +3,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/events/UIEventManager.h"
-#include "game/core/storage/StoredInt.h"
 #include "game/core/util/CoroutineUtil.h"
 #include "game/core/util/Logger.h"
 #include "game/economy/leagues/LeagueManager.h"
@@ -24,10 +23,10 @@ namespace {
 constexpr float sceneSettleSeconds = 0.25f;
 constexpr float callDelaySeconds = 0.66f;
 constexpr int firstLoopLevel = 5;
-constexpr StoredInt manualTutorialDone{"Tutorial_New"};
-
+// The tutorial of the player's own group, as the garage asks: the manual one's key is never written in the automatic
+// group, where it would report every race as a tutorial.
 void ReportLevel() {
-    const int level = manualTutorialDone.Get() != 0 ? DragLevelManager::LevelID() : -1;
+    const int level = DragNewTutorialManager::IsTutorialCompleted() != 0 ? DragLevelManager::LevelID() : -1;
     AnalyticsDataContainer::ValueChanged(DataTypes::LevelID, std::to_string(level));
 }
 

@@ -46,6 +46,7 @@ void AnalyticsManager::OnEnable() {
 
 void AnalyticsManager::PublishLevelID(Scenes loaded) {
     if (loaded != Scenes::DRIFT) return;
+    // Whichever tutorial the player's group has, not only the manual one: the automatic group never stores that.
     const bool tutorialDone = DragNewTutorialManager::IsTutorialCompleted() != 0;
     const int level = tutorialDone ? LeagueManager::instance->currentLeague->LeagueProgressLevel() : -1;
     AnalyticsDataContainer::ValueChanged(LevelID, std::to_string(level));
