@@ -311,6 +311,7 @@ void BottomPanelController::UpgradeStatusAttention() {
 void BottomPanelController::StatusTick() {
     tuningBadge.Tick();
     tuningButton->interactable = false;
+    // Closes only: the toggle would open a menu that is shut.
     CloseTuningUI();
 }
 

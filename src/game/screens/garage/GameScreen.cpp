@@ -57,6 +57,7 @@ void GameScreen::OnChangeScreen(UIScreenType screen) {
 }
 
 void GameScreen::RaceButtonAction() {
+    // Mid-move the league id has changed but the car has not yet: the race would start with the wrong car.
     if (LeagueManager::instance->IsMoving()) return;
     SceneLoader::SceneLoadRequest(Scenes::DRAG);
     for (const Handle<UIDynamicArea>& area : closeAreasRaceClick) area->Hide();

@@ -40,6 +40,8 @@ private:
         }
     }
 
+    // Set from the event, not flipped: the race button clears the look, and a flip at the boost's end would turn it
+    // back on with no boost running, leaving the bar full and deaf to the drift.
     void OnBoost(RewardedType type, bool running) {
         if (type != RewardedType::TIRE) return;
         _staminaRewarded = running;

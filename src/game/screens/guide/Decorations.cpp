@@ -33,6 +33,7 @@ class TutorialAnimation : public Component {
     static constexpr float seconds = 1.25f;
 
     void OnEnable() override { Expand(); }
+    // Killed on disable, not only when destroyed: enabling it again would start a second breath beside the first.
     void OnDisable() override { breath.Kill(); }
 
     void Expand() { Resize(wide).OnComplete(this, &TutorialAnimation::Constrict); }

@@ -40,6 +40,7 @@ void IHighlightedStep::Lift() {
     // A resumed step starts before the screen has ever been laid out.
     Interface::RebuildLayout(GetComponentInParent<Canvas>()->transform);
     targetButtonParent = targetButton->Parent();
+    // Put back where it was found, rather than at a fixed place, so that a reordered screen keeps its order.
     targetSiblingIndex = targetButton->SiblingIndex();
     targetButton->SetParent(highlightedObjectParent);
 }

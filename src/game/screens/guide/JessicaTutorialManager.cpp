@@ -65,6 +65,7 @@ void JessicaTutorialManager::Initialize() {
     blackBG->SetActive(false);
     if (!GeneralSettings::Instance()->JessicaTutorialAB()) return gameObject->SetActive(false);
 
+    // A stored index past the last step (or no steps at all) would lock the garage with no step to unlock it.
     if (!CurrentStep()) SetIsJTutorialCompleted(true);
     if (IsJTutorialCompleted() || CurrentStepIndex() > tuningStep) return OnTutorialCompletedUntilF1();
     LockGarage(true);

@@ -14,6 +14,7 @@ void Step4::Describe(Fields& fields) {
 }
 
 void Step4::StartStep() {
+    // In this group the button shown is the other copy; the hidden one could never end the step.
     if (GeneralSettings::Instance()->RwSliderAB()) buttonDefiner = buttonDefinerA;
     buttonDefiner->OnActivate();
     OfferControllerAB::TriggerFirstOffer();

@@ -23,6 +23,7 @@ public:
 
     void StartStep() override {}
 
+    // The hint may have shown the prompt just before the coins came in, and nothing else would hide it.
     void EndStep() override {
         _stepCompleted = true;
         JessicaTutorialManager::OnHideTapAndHoldToStartText();
@@ -101,6 +102,7 @@ public:
     }
 
     void StartStep() override {
+        // In this group the button shown is the other copy; the hidden one could never end the step.
         if (GeneralSettings::Instance()->garageTunningButtonAB()) {
             buttonDefiner = buttonDefinerA;
             targetButton = buttonDefinerA->transform;

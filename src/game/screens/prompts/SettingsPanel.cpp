@@ -109,6 +109,8 @@ void SettingsPanel::SpeedUnitStateChanged(bool enable) {
     EventManager::instance->ChangeSpeedUnitSetting(enable);
 }
 
+// A press flips the stored setting itself, not a copy of it: the device's mute switch changes the sound behind the
+// panel's back, and a copy would make the next press re-apply what is already set.
 void SettingsPanel::HapticValueChanged() {
     HapticStateChanged(!settings->hapticOn);
     Report("haptic_", BoolText(settings->hapticOn));

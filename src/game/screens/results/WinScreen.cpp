@@ -238,6 +238,7 @@ void WinScreen::SetCustomizationItemUnlockInfoPanel(std::string_view itemTypeInf
                                                     Vec3 itemSpriteScale, Vec3 itemLocalPosition,
                                                     CustomizationType type) {
     using enum CustomizationType;
+    // Set both ways, so that a paint unlocked after a wheel does not keep the wheel's outline off.
     unlockedItemImage->GetComponent<Outline>()->SetEnabled(type != WHEEL && type != SPOILER && type != TEXTURE);
     customizationItemUnlockedInfoPanel->gameObject->SetActive(true);
     unlockedCustomizationItemTypeText->SetText(itemTypeInfo);

@@ -41,6 +41,7 @@ void UIRewardedButton::AllowTickets(bool allowed) {
     RefreshBadge();
 }
 
+// Kept whether or not tickets may be spent now, so that the badge is back at once when they may again.
 void UIRewardedButton::CheckTicket(int total) {
     ticketAvailable = ticketAnimator && total > 0;
     RefreshBadge();

@@ -48,6 +48,7 @@ void UIRewardedTimer::Awake() {
 
 void UIRewardedTimer::OnEnable() {
     Listen(EventManager::OnSceneLoadedUnique, &UIRewardedTimer::ReloadRewardeds);
+    // The race button also stops a run: left counting, its end would come in the middle of the race.
     Listen(UIEventManager::OnClickRaceButton, [this] {
         drifScene = false;
         DropRun();
@@ -162,6 +163,7 @@ Routine UIRewardedTimer::RewardedTimerRoutine() {
     ShowButtonSoon(true);
 }
 
+// Every end clears the triple income, not only a count to zero: a run closed early would leave it on for good.
 void UIRewardedTimer::EndRun() {
     if (!std::exchange(isRunning, false)) return;
     if (std::exchange(announced, false)) EventManager::instance->EndReward(rewardedType);

@@ -9,7 +9,8 @@
 
 namespace tarnline {
 
-/// Part by part, as integers; a missing part is 0. False when either is not a version.
+/// Part by part, as integers; a missing part is 0. False when either is not a version. Joining the parts into one
+/// number instead would call 2.0 older than 1.10.
 bool IsVersionBelow(std::string_view version, std::string_view minimum);
 
 /// A member's name or its number. Empty for anything else.

@@ -51,6 +51,7 @@ void AdjustManager::InitializeAdjust() {
     effective.environment = Environment();
     effective.allowLogSuppression = !IsAdjustTestMode() && config.logLevel == AdjustLogLevel::Suppress;
     Attribution::Get().Start(effective);
+    // The environment in use, not the one set: in test mode the marker must say sandbox from the start.
     AdjustEnvironmentIndicator::ChangeAdjustEnvironment(effective.environment);
 }
 
