@@ -167,7 +167,8 @@ TEST(BakedCars, KeepTheirNodesTheirSlotsAndTheirBudgets) {
         EXPECT_THAT(car.slots[chassis + "Windows"], ElementsAre("glass"));
         EXPECT_THAT(car.paths, IsSupersetOf({chassis + "SpoilerMount", chassis + "ExhaustL", chassis + "ExhaustR"}));
         const char* wheel = isMotorcycle ? "Skeleton/Frame/Front" : "Wheels/SteerFL/FL";
-        EXPECT_THAT(car.slots[wheel + std::string("/Holder/Wheel/Rim")], ElementsAre("rim", "tyre"));
+        EXPECT_THAT(car.slots[wheel + std::string("/Holder/Wheel/Rim")], ElementsAre("rim"));
+        EXPECT_THAT(car.slots[wheel + std::string("/Holder/Wheel/Rim/Tyre")], ElementsAre("tyre"));
     }
 }
 

@@ -123,12 +123,19 @@ Node ChassisNode(const CarDesign& design, Coachwork car) {
     return chassis;
 }
 
+/// What is of the tyre's material is a renderer of its own below the rim, so that it can warm up while the rim keeps
+/// its colour: the car dresses only the wheel's own children. The wheel still takes two draw calls.
+Node RimNode(Mesh wheel) {
+    Mesh tyre = Extract(wheel, "tyre");
+    return {.name = "Rim", .mesh = std::move(wheel), .children = {{"Tyre", std::move(tyre)}}};
+}
+
 /// The node that spins, over the holder that fits a wheel of radius 1 to this corner.
 Node SpinningNode(const Corner& corner, const Axles& axles, const Mesh& wheel) {
     Node spinning{corner.name};
     spinning.Add({.name = "Holder", .rotation = {0, corner.side < 0 ? 180 : 0, 0}, .scale = corner.WheelScale(axles)})
         .Add({"Wheel"})
-        .Add({"Rim", wheel});
+        .Add(RimNode(wheel));
     return spinning;
 }
 
@@ -219,7 +226,7 @@ Model BuildRivalModel(const std::filesystem::path& source, const Folders& folder
 }
 
 Model BuildWheelModel(const std::filesystem::path& source, const Folders& folders) {
-    return {{{"Rim", BuildWheel(Read<WheelDesign>(source), Read<Finishes>(CarFinishesFile(folders)))}}};
+    return {{RimNode(BuildWheel(Read<WheelDesign>(source), Read<Finishes>(CarFinishesFile(folders))))}};
 }
 
 Model BuildSpoilerModel(const std::filesystem::path& source, const Folders& folders) {

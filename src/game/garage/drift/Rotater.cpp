@@ -24,9 +24,11 @@ bool UsesFatigue() {
     return GeneralSettings::Instance()->staminaAB();
 }
 
+// The tyres are told the heat that the bar shows: a filling bar reads the fraction the other way round, and the tyres
+// would cool at once when a drift ends, then warm as they rest.
 void ShowStamina(StaminaState state, float fraction) {
     EventManager::instance->TriggerStaminaBar(state, fraction);
-    EventManager::instance->TireColorChange(fraction);
+    EventManager::instance->TireColorChange(state == StaminaState::Fill ? 1 - fraction : fraction);
 }
 
 }  // namespace

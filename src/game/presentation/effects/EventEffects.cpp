@@ -30,7 +30,7 @@ class LevelUpParticleController : public Component {
     Handle<ParticleSystem> _particleSystem;
 };
 
-/// Tints a tyre by the stamina that the garage reports.
+/// Tints a tyre by the heat of the garage's drift, from 0 (cold) to 1.
 class TireColorChanger : public Component {
 public:
     void Describe(Fields& fields) override { fields("gradient", gradient); }

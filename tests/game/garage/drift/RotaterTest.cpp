@@ -1,3 +1,4 @@
+#include "engine/render/MeshRenderer.h"
 #include "game/economy/tunings/QuestSettings.h"
 #include "game/garage/drift/Rotater.h"
 #include "game/screens/guide/JessicaTutorialManager.h"
@@ -133,6 +134,37 @@ TEST_F(RotaterTest, TheMenuAndTheGuideStopTheDrift) {
     Press();
     driver.Wait(1.1);
     EXPECT_EQ(speed, 45);
+}
+
+TEST_F(RotaterTest, TheTyresWarmAsTheBarFillsAndCoolAsItEmptiesWhileTheRimsKeepTheirColour) {
+    Boot();
+    std::vector<Handle<MeshRenderer>> tyres, rims;
+    for (const auto& renderer : Car()->GetComponentsInChildren<MeshRenderer>()) {
+        if (renderer->gameObject->name == "Tyre") tyres.push_back(renderer);
+        if (renderer->gameObject->name == "Rim") rims.push_back(renderer);
+    }
+    ASSERT_EQ(tyres.size(), 4u);
+    const auto warmth = [&] {
+        const float red = tyres[0]->SharedMaterial(0)->color.r;
+        for (const auto& tyre : tyres) EXPECT_EQ(tyre->SharedMaterial(0)->color.r, red);
+        return red;
+    };
+    const Color rim = rims[0]->SharedMaterial(0)->color;
+
+    Press();
+    driver.Wait(1);
+    const float early = warmth();
+    EXPECT_GT(early, 1);
+    WaitFor([this] { return !holding; });
+    const float spent = warmth();
+    EXPECT_GT(spent, early);
+    driver.Release();
+    driver.Wait(0.5);
+    EXPECT_LT(warmth(), spent);
+    EXPECT_GT(warmth(), early);
+    WaitFor([this] { return bar >= 1; });
+    EXPECT_NEAR(warmth(), 1, 0.05);
+    for (const auto& each : rims) EXPECT_EQ(each->SharedMaterial(0)->color, rim);
 }
 
 }  // namespace
