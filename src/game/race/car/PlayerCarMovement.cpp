@@ -1,5 +1,7 @@
 #include "game/race/car/PlayerCarMovement.h"
 
+#include <optional>
+
 #include "engine/physics/Collider.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/events/EventManager.h"
@@ -31,14 +33,15 @@ constexpr float motorcycleRollsFurther = 1.5f;
 constexpr float idleDelay = 0.33f;
 constexpr float autoRevDelay = 1;
 
-std::string_view AnalyticsScore(DragFeedback grade) {
+/// None for the grades of neither a shift nor a launch: a shift of such a grade reports nothing.
+std::optional<std::string_view> AnalyticsScore(DragFeedback grade) {
     switch (grade) {
         case DragFeedback::GREEN: return "2";
         case DragFeedback::RED1:
         case DragFeedback::RED2: return "1";
         case DragFeedback::GREY1:
         case DragFeedback::GREY2: return "0";
-        default: return "-1";
+        default: return std::nullopt;
     }
 }
 
@@ -177,7 +180,8 @@ void PlayerCarMovement::OnDragStarted() {
 void PlayerCarMovement::Launched() {
     SoundManager::instance->PlaySoundFadeInOut(AudioClipType::WheelSpin);
     const DragFeedback grade = ShownGrade(engineRPM, GearProperties::Instance()->LaunchWindow());
-    AnalyticsDataContainer::ValueChanged(DataTypes::StartFeedback, AnalyticsScore(grade));
+    // A launch of no grade, exactly on a bound, still reports.
+    AnalyticsDataContainer::ValueChanged(DataTypes::StartFeedback, AnalyticsScore(grade).value_or("-1"));
     ShowGrade(grade);
 }
 
@@ -230,7 +234,7 @@ void PlayerCarMovement::ShiftUp(int gearId) {
 
     const RpmWindow window = GearProperties::Instance()->GetShiftBoundsByGearID(gearId - 1).Window();
     const DragFeedback grade = ShownGrade(engineRPM, window);
-    if (grade != DragFeedback::NONE) AnalyticsDataContainer::ValueChanged(GetGear(gearId), AnalyticsScore(grade));
+    if (const auto score = AnalyticsScore(grade)) AnalyticsDataContainer::ValueChanged(GetGear(gearId), *score);
     ShowGrade(grade);
 
     EventManager::instance->ShiftUp();
