@@ -6,6 +6,8 @@
 #include "game/services/analytics/AnalyticsDataContainer.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/services/analytics/PlayTimeTracker.h"
+#include "game/services/config/QuarrowABModule.h"
+#include "game/services/developer/DeveloperMode.h"
 #include "game/services/outside/Mediation.h"
 #include "game/services/outside/local/Journal.h"
 #include "support/GameTest.h"
@@ -175,6 +177,16 @@ TEST_F(Services, TheGarageAndTheRaceReportTheLevelByTheTutorialOfThePlayersGroup
         EXPECT_EQ(garage == "-1", !done);
         EXPECT_EQ(Reported(DataTypes::LevelID), garage);
     }
+}
+
+TEST_F(Services, TheDeveloperOverlayKeepsTheFrameTimeWhileTheModeIsOnEvenUndrawnAndNamesTheDefaultGroup) {
+    Play("seed DeveloperMode 1");
+    Boot();
+    const float frame = FindObjectOfType<DeveloperMode>()->deltaTime;
+    EXPECT_GT(frame, 0);
+    EXPECT_LT(frame, 0.1f);
+    EXPECT_TRUE(QuarrowABModule::Instance->CurrentGroup.key.empty());
+    EXPECT_EQ(DeveloperMode::GroupName(), "DailyRew_Def");
 }
 
 TEST_F(Services, PlayTimeCountsTheSecondsUnderAnAdvert) {

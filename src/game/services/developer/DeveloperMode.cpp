@@ -41,14 +41,13 @@ struct Lines {
 constexpr Lines statusLines{40, 55, 0.03f, Align::TopLeft};
 constexpr Lines logLines{30, 40, 0.5f, Align::BottomLeft};
 
-std::string_view ExperimentName() {
-    const ABKeyValue& experiment = QuarrowABModule::Instance->CurrentGroup;
-    return experiment.key.empty() ? std::string_view() : EnumName(experiment.value);
-}
-
 }  // namespace
 
 CONTENT_TYPE(DeveloperMode);
+
+std::string_view DeveloperMode::GroupName() {
+    return EnumName(QuarrowABModule::Instance->CurrentGroup.value);
+}
 
 void DeveloperMode::InitDebugConsole() {
     if (ModeEnabled.Get() == 1) DebugConsole::Instance().Init();
@@ -83,8 +82,9 @@ void DeveloperMode::AddLog(const std::string& key, const std::string& msg, bool 
 }
 
 void DeveloperMode::Update() {
-    if (!enableLogUI || ModeEnabled.Get() == 0) return;
+    if (ModeEnabled.Get() == 0) return;
     deltaTime += (Time::unscaledDelta - deltaTime) * smoothing;
+    if (!enableLogUI) return;
     DrawStatus();
     DrawLogs();
 }
@@ -95,7 +95,7 @@ void DeveloperMode::DrawStatus() const {
     lines.Add(fmt::format("{:.1f} ms ({:.0f} fps){}", deltaTime * 1000, 1 / deltaTime, quality), Color::white);
     lines.Add(fmt::format("Environment: {}", EnumName(AdjustManager::Instance->Environment())), Color::white);
     lines.Add("version-" + Device::AppVersion(), Color::white);
-    lines.Add(fmt::format("AB Group: {}", ExperimentName()), Color::white);
+    lines.Add(fmt::format("AB Group: {}", GroupName()), Color::white);
 }
 
 void DeveloperMode::DrawLogs() const {

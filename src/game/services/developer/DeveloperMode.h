@@ -21,6 +21,12 @@ public:
     /// Switches the mode on, or off again.
     void OpenDeveloperMode();
 
+    /// The name of the selected experiment's group: with none selected, that of the default group.
+    static std::string_view GroupName();
+
+    /// The frame time, smoothed in every frame while the mode is on, whether or not the overlay is drawn.
+    float deltaTime = 0;
+
 private:
     void OnEnable() override { Listen(OnSendLogs, &DeveloperMode::AddLog); }
     void Start() override;
@@ -36,8 +42,6 @@ private:
     std::vector<std::string> deviceList;
 
     std::vector<quarrow::Log> Logs;
-    /// Smoothed.
-    float deltaTime = 0;
     bool enableLogUI = false;
 };
 
