@@ -14,9 +14,9 @@ TEST_F(TrackLookTest, OnlyAListedLookOrLeagueChangesAnything) {
 - name: Sun
   components:
     Light: {intensity: 0.5}
-    Atmosphere: {fogEnd: 100}
+    Atmosphere: {fogEnd: 100, fogDensity: 0.05}
     DragLightSettings: {light: ., intensity: [0.2, 0.3], eventIntensity: [0.7]}
-    DragEnvironmentController: {environmentSettings: [{useDefault: true}, {fogEnd: 40}]})");
+    DragEnvironmentController: {environmentSettings: [{useDefault: true}, {end: 40, fogEnabled: true}]})");
     for (const int id : {-1, 0, 2}) environment::EnvironmentController::SetEnvSettings(id);
     for (const int id : {-1, 2, 99, 101}) DragLightSettings::ApplyLightSettings(id);
     EXPECT_EQ(RenderSettings::Current().fogEnd, 100);
@@ -25,6 +25,8 @@ TEST_F(TrackLookTest, OnlyAListedLookOrLeagueChangesAnything) {
     environment::EnvironmentController::SetEnvSettings(1);
     DragLightSettings::ApplyLightSettings(1);
     EXPECT_EQ(RenderSettings::Current().fogEnd, 40);
+    EXPECT_TRUE(RenderSettings::Current().fog);
+    EXPECT_EQ(RenderSettings::Current().fogDensity, 0.05f);
     EXPECT_EQ(Named<Light>("Sun")->intensity, 0.3f);
 
     // The first event league has the first row of its own.

@@ -5,8 +5,10 @@ namespace tarnline::environment {
 CONTENT_TYPE_NAMED(EnvironmentController, "DragEnvironmentController");
 
 void EnvSettings::Describe(Fields& fields) {
-    fields("useDefault", useDefault);
-    look.Describe(fields);
+    fields("useDefault", useDefault)("_skybox", _skybox)("AmbientMode", AmbientMode);
+    fields("intensityMultiplier", intensityMultiplier)("skyColor", skyColor)("equatorColor", equatorColor);
+    fields("groundColor", groundColor)("fogEnabled", fogEnabled)("fogColor", fogColor)("mode", mode)("start", start);
+    fields("end", end);
 }
 
 void EnvironmentController::OnEnable() {
@@ -16,7 +18,19 @@ void EnvironmentController::OnEnable() {
 }
 
 void EnvironmentController::ApplySettings(const EnvSettings& settings) {
-    if (!settings.useDefault) RenderSettings::Current() = settings.look;
+    if (settings.useDefault) return;
+    RenderSettings& look = RenderSettings::Current();
+    look.skybox = settings._skybox;
+    look.ambientMode = settings.AmbientMode;
+    look.ambientIntensity = settings.intensityMultiplier;
+    look.ambientSkyColor = settings.skyColor;
+    look.ambientEquatorColor = settings.equatorColor;
+    look.ambientGroundColor = settings.groundColor;
+    look.fog = settings.fogEnabled;
+    look.fogColor = settings.fogColor;
+    look.fogMode = settings.mode;
+    look.fogStart = settings.start;
+    look.fogEnd = settings.end;
 }
 
 /// On a track: names its look.
