@@ -9,7 +9,7 @@ namespace tarnline {
 CONTENT_TYPE(UIScreen);
 
 void UIScreen::Describe(Fields& fields) {
-    fields("screenType", screenType);
+    fields("screenType", screenType)("speed", speed);
 }
 
 void UIScreen::Awake() {

@@ -15,11 +15,19 @@ public:
     void OnShow(Callback /*onComplete*/ = {}) override { Select(true); }
     void OnHide(Callback /*onComplete*/ = {}) override { Select(false); }
 
+    /// A fade that the screen would take. It changes screens at once, so nothing assigns it.
+    void KillTween() {}
+
     UIScreenType screenType = UIScreenType::LOADING;
+    /// Set on the screen's object; read by nothing.
+    float speed = 0;
     bool isSelected = false;
+    /// Nothing assigns it; it is killed with the screen.
+    Tween fadeAnimation;
 
 private:
     void Awake() override;
+    void OnDestroy() override { fadeAnimation.Kill(); }
     void OnEnable() override;
     void OnChangeScreen(UIScreenType newScreen) { Select(newScreen == screenType); }
     void Select(bool selected);

@@ -36,6 +36,7 @@ CONTENT_TYPE(MaxMedDebugger);
 
 void BrisqAdMaxAdapter::Initialize() {
     const BrisqAdMaxSettings& settings = *BrisqAdMaxSettings::Instance();
+    sdkKey = settings.SDKKey;
     interstitialAdUnitID = settings.interstitialAdUnitIdAndroid;
     rewardedAdUnitID = settings.rewardedAdUnitIdAndroid;
     bannerAdUnitID = settings.bannerAdUnitIdAndroid;
@@ -47,10 +48,10 @@ void BrisqAdMaxAdapter::Initialize() {
         network.Rewarded().OnRevenuePaid.Add(this, &BrisqAdMaxAdapter::OnAdRevenuePaidEvent);
         network.Banner().OnRevenuePaid.Add(this, &BrisqAdMaxAdapter::OnAdRevenuePaidEvent);
     }
-    network.SetSdkKey(settings.SDKKey);
+    network.SetSdkKey(sdkKey);
     network.SetUserId(Device::Info().uniqueId);
     network.Initialize();
-    Attribution::Get().AddSessionCallbackParameter(settings.SDKKey, Device::Info().uniqueId);
+    Attribution::Get().AddSessionCallbackParameter(sdkKey, Device::Info().uniqueId);
     initCompleted = true;
 }
 

@@ -36,6 +36,7 @@ private:
     void OnAdRevenuePaidEvent(const std::string& unit, const AdImpression& impression);
     void ToggleMediationDebugger();
 
+    std::string sdkKey;
     std::string interstitialAdUnitID;
     std::string rewardedAdUnitID;
     std::string bannerAdUnitID;

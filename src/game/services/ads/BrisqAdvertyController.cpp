@@ -14,7 +14,7 @@ namespace tarnline {
 /// Starts the billboard service, and carries its one panel from garage to garage.
 class BrisqAdvertyController : public Component {
 public:
-    void Describe(Fields& fields) override { fields("androidKey", androidKey)("panel", panel); }
+    void Describe(Fields& fields) override { fields("androidKey", androidKey)("iOSKey", iOSKey)("panel", panel); }
 
 private:
     void Awake() override {
@@ -62,6 +62,8 @@ private:
     }
 
     std::string androidKey;
+    /// For a build for the other phones; not read here.
+    std::string iOSKey;
     Handle<GameObject> panel;
     RoutineHandle placing;
 };

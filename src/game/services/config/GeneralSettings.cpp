@@ -10,7 +10,7 @@
 namespace tarnline {
 namespace {
 
-constexpr StoredInt isAppUpdated{"IsAppUpdated"};
+constexpr StoredInt appUpdated{"IsAppUpdated"};
 constexpr int updateGiftNitro = 3;
 
 }  // namespace
@@ -21,6 +21,8 @@ void GeneralSettings::Describe(Fields& fields) {
     fields("playerAutoGear", playerAutoGear)("testMode", testMode)("staminaReg", staminaReg);
     fields("carColors", carColors)("dragEnvironmentPaths", dragEnvironmentPaths);
     fields("currentMoneyIcon", currentMoneyIcon)("defaultMoneyIcon", defaultMoneyIcon);
+    fields("isAppUpdated", isAppUpdated)("ZTIcon", ZTIcon)("loadFromAssetBundles", loadFromAssetBundles);
+    fields("leagueItemPrefab", leagueItemPrefab);
 }
 
 bool GeneralSettings::IsIn(std::string_view test, ABGroups group) {
@@ -28,13 +30,13 @@ bool GeneralSettings::IsIn(std::string_view test, ABGroups group) {
 }
 
 bool GeneralSettings::UpdateCheck() {
-    return isAppUpdated.Get() == 1;
+    return appUpdated.Get() == 1;
 }
 
 void GeneralSettings::CheckAppUpdate() {
     if (UpdateCheck()) return;
     if (LeagueManager::RankedLevelProgressCount() > 0) EventManager::instance->AddNos(updateGiftNitro);
-    isAppUpdated.Set(1);
+    appUpdated.Set(1);
 }
 
 void GeneralSettings::UpdateAllMoneyIcon(Handle<Sprite> icon) {

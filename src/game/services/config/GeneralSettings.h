@@ -50,6 +50,13 @@ public:
     Handle<Sprite> currentMoneyIcon;
     Handle<Sprite> defaultMoneyIcon;
 
+    // Settings that nothing reads.
+    bool isAppUpdated = false;
+    Handle<Sprite> ZTIcon;
+    bool loadFromAssetBundles = false;
+    Handle<GameObject> leagueItemPrefab;
+    int UIABVal = 0;
+
 private:
     static constexpr std::string_view advertTest = "RewardedAsInterstitial";
     static bool IsIn(std::string_view test, ABGroups group);

@@ -21,6 +21,8 @@ CONTENT_TYPE(BugReporting);
 
 void BugReporting::Describe(Fields& fields) {
     fields("SupportMail", SupportMail)("mostLogs", mostLogs);
+    fields("IncludeInformationLogs", IncludeInformationLogs)("IncludeWarningLogs", IncludeWarningLogs);
+    fields("IncludeErrorLogs", IncludeErrorLogs);
     fields.Check(SupportMail.find_first_of(" ?&#%") == std::string::npos, "SupportMail must be a bare address");
     fields.Check(mostLogs > 0, "mostLogs must be above 0");
 }

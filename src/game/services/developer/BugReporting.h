@@ -25,6 +25,11 @@ public:
 
     void Describe(Fields& fields) override;
 
+    /// Settings that nothing reads: a report holds the errors alone.
+    bool IncludeInformationLogs = false;
+    bool IncludeWarningLogs = false;
+    bool IncludeErrorLogs = true;
+
 private:
     struct StoredLog {
         std::string logContent;

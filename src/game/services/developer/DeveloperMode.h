@@ -24,6 +24,8 @@ public:
     /// The name of the selected experiment's group: with none selected, that of the default group.
     static std::string_view GroupName();
 
+    /// Read by nothing.
+    std::string deviceID;
     /// The frame time, smoothed in every frame while the mode is on, whether or not the overlay is drawn.
     float deltaTime = 0;
 
