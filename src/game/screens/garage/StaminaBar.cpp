@@ -11,10 +11,16 @@ public:
     void Describe(Fields& fields) override {
         fields("filledImage", filledImage)("gradientColor", gradientColor)("rewardedBarColor", rewardedBarColor);
         fields("dragSpeedText", dragSpeedText)("dragSpeedKMHText", dragSpeedKMHText);
+        fields("regenerationTime", regenerationTime)("maxStamina", maxStamina);
     }
 
     /// As last announced; the bar is filled by fractions.
     float currentMaxStamina = 0;
+    // Read by nothing.
+    float regenerationTime = 5;
+    float maxStamina = 10;
+    /// Never started; a filling bar kills it.
+    Tween regenerationTween;
 
 private:
     static constexpr float milesPerKilometre = 0.621f;
@@ -34,6 +40,7 @@ private:
 
     void OnStamina(StaminaState state, float fraction) {
         if (state == StaminaState::Fill) {
+            regenerationTween.Kill();
             SetFill(1 - fraction);
         } else if (!_staminaRewarded) {
             SetFill(fraction);
