@@ -11,6 +11,7 @@ CONTENT_TYPE(UIManager);
 void UIManager::Describe(Fields& fields) {
     fields("collectableObject", collectableObject)("useDynamicSprite", useDynamicSprite);
     fields("topPanelAnimation", topPanelAnimation)("skipLoadingScreenTestMode", skipLoadingScreenTestMode);
+    fields("useCreativeHand", useCreativeHand);
 }
 
 void UIManager::Awake() {

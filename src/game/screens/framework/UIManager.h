@@ -23,6 +23,8 @@ public:
     bool topPanelAnimation = false;
     /// The start-up loading screen does not wait for the garage.
     bool skipLoadingScreenTestMode = false;
+    /// Read by nothing.
+    bool useCreativeHand = false;
 
 private:
     void Awake() override;

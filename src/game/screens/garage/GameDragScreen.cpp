@@ -6,9 +6,15 @@ namespace tarnline {
 /// Slides its areas in with the `GAMEDRAG` screen.
 class GameDragScreen : public Component {
 public:
+    static inline Handle<GameDragScreen> instance;
+
     void Describe(Fields& fields) override { fields("manuallyOpenAreas", manuallyOpenAreas); }
 
 private:
+    void Awake() override {
+        if (!instance) instance = this;
+    }
+
     void OnEnable() override { Listen(UIEventManager::OnChangeScreen, &GameDragScreen::OnChangeScreen); }
 
     void OnChangeScreen(UIScreenType screen) {

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/tween/Animator.h"
+#include "engine/ui/Image.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/events/UIEventManager.h"
 #include "game/screens/framework/UIManager.h"
@@ -9,9 +10,20 @@ namespace tarnline {
 /// The first thing on screen. It keeps the sound paused until the garage is up and has had a moment to settle.
 class LoadingScreen : public Component {
 public:
-    void Describe(Fields& fields) override { fields("loadingTime", loadingTime)("spriteAnimator", spriteAnimator); }
+    static inline Handle<LoadingScreen> instance;
+
+    void Describe(Fields& fields) override {
+        fields("loaderImage", loaderImage)("loadingTime", loadingTime)("spriteAnimator", spriteAnimator);
+    }
+
+    /// Read by nothing.
+    Handle<Image> loaderImage;
 
 private:
+    void Awake() override {
+        if (!instance) instance = this;
+    }
+
     static constexpr float skippedSeconds = 0.25f;
 
     void OnEnable() override {
