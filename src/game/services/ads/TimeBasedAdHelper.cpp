@@ -26,6 +26,7 @@ void TimeBasedAdHelper::Awake() {
 
 void TimeBasedAdHelper::Initialize() {
     if (!BrisqAdController::Instance->IsTimeBasedAdEnabled) return SetEnabled(false);
+    FirstSessionInterval = firstSessionInterval;
     StartRoutine();
 }
 

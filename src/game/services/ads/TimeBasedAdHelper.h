@@ -24,6 +24,8 @@ public:
     int firstSessionInterval = 0;
     int tierInterval = 0;
     int CurrentIntervalTime = 0;
+    /// A copy of `firstSessionInterval` taken at the start; read by nothing.
+    int FirstSessionInterval = 0;
 
 private:
     void Awake() override;

@@ -44,6 +44,8 @@ public:
     // No service wants these at present.
     void UpgradeEvent(std::string_view /*upgrade*/) {}
     void BonusScreenEvent() {}
+    /// No phone of ours asks for tracking consent.
+    void RequestTrackingPermission() {}
 
 private:
     void Awake() override;

@@ -16,6 +16,8 @@ public:
     /// Starts the social service for `owner`, and stops game time whenever that covers the game.
     static void StartSocial(Component& owner);
     static void OnHideGame(bool isGameShown) { Time::SetScale(isGameShown ? 1 : 0); }
+    /// No phone of ours asks for tracking consent.
+    static void RequestTrackingPermission() {}
 
     bool isSdksReady = false;
 
