@@ -26,6 +26,10 @@ public:
     void ScreenAdapter();
     void ReportPermission();
 
+    // Read by nothing.
+    double multiplier = 0;
+    double currentAddOn = 0;
+
 private:
     void Awake() override;
     void OnEnable() override;
