@@ -27,16 +27,7 @@ protected:
 nosOvertakePercentage: 5
 )") {}
 
-    void Open() {
-        OpenScene(OneGridScene(-1, "- {name: Cameras, prefab: highway/cameras}\n"));
-        Step();
-        RaceEventManager::StartRacingScene(Resources::LoadPrefab("test/model"));
-    }
-    void Race() {
-        StepSeconds(3);
-        RaceEventManager::StartGame();
-        StepSeconds(0.7);
-    }
+    void Open() { OpenRace(OneGridScene(-1, "- {name: Cameras, prefab: highway/cameras}\n")); }
 
     static CameraController& Director() { return *CameraController::instance; }
     static CameraFX& FX() { return *CameraFX::instance; }

@@ -34,17 +34,11 @@ trafficCarsLayer: [Traffic]
 )") {}
 
     void Open() {
-        OpenScene(OneGridScene(0));
-        Step();
-        RaceEventManager::StartRacingScene(Resources::LoadPrefab("test/model"));
+        OpenRace(OneGridScene(0));
         RaceController::instance->Listen(RaceEventManager::OnOvertake,
                                          [this](OvertakeSide side) { overtakes.push_back(side); });
     }
-    void Race() {
-        StepSeconds(3);
-        RaceEventManager::StartGame();
-        StepSeconds(0.1);
-    }
+    void Race() { HighwayTest::Race(0.1); }
 
     /// A car of the template, standing still where it is put.
     Handle<Car> Place(CarType type, Vec3 position, const std::string& name) {

@@ -44,7 +44,7 @@ nosOvertakePercentage: 5
 )") {}
 
     void Open(const std::string& extra = "") {
-        OpenScene(RaceSystems("//One, //One, //Three", "//Tutorial", "2, 0, 500") + R"(
+        OpenRace(RaceSystems("//One, //One, //Three", "//Tutorial", "2, 0, 500") + R"(
 - name: One
   components: {CarSpot: {playerStart: ./S, playerEnd: ./E, aiSpots: [./E]}}
   children: [{name: S, position: [-1, 0, -10]}, {name: E, position: [-1, 0, 0]}]
@@ -55,14 +55,6 @@ nosOvertakePercentage: 5
   components: {CarSpot: {playerStart: ./S, playerEnd: ./E}}
   children: [{name: S, position: [0, 0, -12]}, {name: E, position: [0, 0, 0]}]
 )" + extra);
-        Step();
-        RaceEventManager::StartRacingScene(Resources::LoadPrefab("test/model"));
-    }
-    /// After the roll-in, with the inputs on.
-    void Race() {
-        StepSeconds(3);
-        RaceEventManager::StartGame();
-        StepSeconds(0.7);
     }
 
     static RaceController& Controller() { return *RaceController::instance; }

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Files.h"
+#include "engine/assets/Resources.h"
+#include "game/highway/RaceEventManager.h"
 #include "support/EngineTest.h"
 
 namespace tarnline::highway {
@@ -48,6 +50,20 @@ children: [{name: Body, components: {BoxCollider: {size: 1}}}]
   children: [{{name: S, position: [{0}, 0, -12]}}, {{name: E, position: [{0}, 0, 0]}}]
 {1})",
                                                                                            x, more);
+    }
+
+    /// Opens `scene` and builds the player's car of "test/model" on its grid.
+    void OpenRace(const std::string& scene) {
+        OpenScene(scene);
+        Step();
+        RaceEventManager::StartRacingScene(Resources::LoadPrefab("test/model"));
+    }
+
+    /// After the roll-in, the race starts; `afterStart` seconds later the inputs are on, from 0.6.
+    void Race(double afterStart = 0.7) {
+        StepSeconds(3);
+        RaceEventManager::StartGame();
+        StepSeconds(afterStart);
     }
 
 private:

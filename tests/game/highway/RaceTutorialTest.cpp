@@ -31,7 +31,7 @@ protected:
 
     /// Drives into a volume of `step` after the roll-in.
     void RaceInto(int step) {
-        OpenScene(R"(
+        OpenRace(R"(
 - name: Systems
   components:
     RaceEventManager:
@@ -52,7 +52,7 @@ protected:
 - name: Volume
   position: [0, 1, 30]
   components: {BoxCollider: {size: [12, 4, 6], trigger: true}, TutorialStep: {stepID: )" +
-                  std::to_string(step) + R"(}}
+                 std::to_string(step) + R"(}}
 - {name: Swipe, active: false}
 - {name: Overtake, active: false}
 - {name: Tap, active: false}
@@ -61,8 +61,6 @@ protected:
   components: {Canvas: }
   children: [{name: Banner, active: false, rect: {anchor: top, size: [400, 100]}}]
 )");
-        Step();
-        RaceEventManager::StartRacingScene(Resources::LoadPrefab("test/model"));
         StepSeconds(3);
         RaceEventManager::StartGame();
         StepUntil([] { return Named("Volume")->GetComponent<TutorialStep>()->triggered; }, 5);
