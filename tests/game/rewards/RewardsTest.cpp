@@ -1,3 +1,5 @@
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/text/CalcUtils.h"
 #include "game/economy/leagues/LeagueManager.h"
@@ -10,6 +12,7 @@
 #include "game/rewards/offers/OfferControllerAB.h"
 #include "game/rewards/shop/IAPProductController.h"
 #include "game/rewards/shop/ShopProductManager.h"
+#include "game/services/config/GeneralSettings.h"
 #include "game/services/developer/BugReporting.h"
 #include "support/GameTest.h"
 
@@ -55,6 +58,37 @@ TEST_F(RewardsTest, InAnEventLeagueTheDailyCashIsThatLeaguesAndIsPaidInItsMoney)
     EXPECT_EQ(DailyRewardsEventManager::DaysClaimed(), 1);
     EXPECT_EQ(CoinManager::instance->GetCoin(), eventMoney + eventCash);
     EXPECT_EQ(CoinManager::instance->GetLeagueMoney(), mainMoney);
+}
+
+TEST_F(RewardsTest, TheCalendarsCashAndMoneyCounterWearTheLeaguesOwnMoneyWhereItHasOne) {
+    Play("include steps/boot.steps\npause 5d\nwait 1");
+    auto& settings = *GeneralSettings::Instance();
+    const auto cashIcon = [] {
+        return GameObject::Find("Day1")->transform->Find("Rewards/First/Icon")->GetComponent<Image>()->sprite;
+    };
+    const auto counterIcon = [] {
+        return GameObject::Find("DailyScreen")
+            ->transform->Find("Header/Counters/Money/Icon")
+            ->GetComponent<Image>()
+            ->sprite;
+    };
+    const auto goldIcon = [] {
+        return GameObject::Find("Day2")->transform->Find("Rewards/First/Icon")->GetComponent<Image>()->sprite;
+    };
+    const auto stack = cashIcon();
+    const auto gold = goldIcon();
+    ASSERT_EQ(settings.currentMoneyIcon, settings.defaultMoneyIcon);
+    EXPECT_NE(stack, settings.defaultMoneyIcon) << "the main money's cash is a stack of coins";
+
+    const auto token = Resources::Load<Sprite>("ui/cash");
+    settings.UpdateAllMoneyIcon(token);
+    EXPECT_EQ(cashIcon(), token);
+    EXPECT_EQ(counterIcon(), token);
+    EXPECT_EQ(goldIcon(), gold);
+
+    settings.SetDefaultMoneyIcon();
+    EXPECT_EQ(cashIcon(), stack);
+    EXPECT_EQ(counterIcon(), settings.defaultMoneyIcon);
 }
 
 // The status reads the same through its views, the stored parts follow each claim, and the handlers that no button

@@ -6,6 +6,7 @@
 #include "game/core/events/UIEventManager.h"
 #include "game/economy/wallet/CoinManager.h"
 #include "game/rewards/daily/DayView.h"
+#include "game/services/config/GeneralSettings.h"
 
 namespace tarnline {
 namespace {
@@ -39,6 +40,10 @@ void DailyRewardsSampleView::OnEnable() {
     Listen(EventManager::OnPublishTotalTicket,
            [this](int total) { ShowTotal(tickets, ticketImage, total, quickCountSeconds); });
     Listen(EventManager::OnPublishTotalNos, [this](int total) { ShowTotal(nos, nosImage, total, quickCountSeconds); });
+    // The money counter shows the league's own money, so it wears that money's icon.
+    Listen(EventManager::OnUpdateMoneySprite, [this](Handle<Sprite> sprite) { moneyImage->sprite = sprite; });
+    if (const auto settings = GeneralSettings::Instance(); settings && settings->currentMoneyIcon)
+        moneyImage->sprite = settings->currentMoneyIcon;
 }
 
 void DailyRewardsSampleView::Start() {

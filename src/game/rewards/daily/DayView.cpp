@@ -10,6 +10,7 @@
 #include "game/services/analytics/AnalyticsDataContainer.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/services/boosts/UIRewardedButton.h"
+#include "game/services/config/GeneralSettings.h"
 
 namespace tarnline {
 namespace {
@@ -27,7 +28,12 @@ void RewardView::Describe(Fields& fields) {
 }
 
 void RewardView::Show(const DailyRewardWQuantity& entry) {
-    rewardImage->sprite = entry.reward->rewardSprite;
+    // Cash is paid in the league's own money where it has one, so it wears that money's icon.
+    const auto settings = GeneralSettings::Instance();
+    const bool ownMoney =
+        settings && settings->currentMoneyIcon && settings->currentMoneyIcon != settings->defaultMoneyIcon;
+    rewardImage->sprite = entry.reward->rewardType == DailyRewardType::CASH && ownMoney ? settings->currentMoneyIcon
+                                                                                        : entry.reward->rewardSprite;
     rewardQuantityText->SetText(entry.AmountText());
 }
 
@@ -40,6 +46,7 @@ void DayView::Describe(Fields& fields) {
 
 void DayView::OnEnable() {
     Listen(EventManager::OnLeagueLoaded, &DayView::ShowRewards);
+    Listen(EventManager::OnUpdateMoneySprite, [this](Handle<Sprite>) { ShowRewards(); });
     Listen(uiRewardedButton->OnRewardedButtonClicked, &DayView::OnRewardedButtonClicked);
     Listen(uiRewardedButton->OnButtonClicked, [this] { rewardedButton->interactable = false; });
 }
