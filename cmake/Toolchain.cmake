@@ -19,6 +19,15 @@ if(TARNLINE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Everything is instrumented for the fuzzer's coverage; only the fuzz targets link its driver (tests/fuzz).
+option(TARNLINE_FUZZ "Build the readers' fuzz targets for libFuzzer; needs TARNLINE_SANITIZE" OFF)
+if(TARNLINE_FUZZ)
+    if(NOT TARNLINE_SANITIZE)
+        message(FATAL_ERROR "A fuzzer without the sanitizers finds little: configure with cmake --preset fuzz")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # What ccache needs to see through a precompiled header.
