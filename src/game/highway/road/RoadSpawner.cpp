@@ -16,7 +16,8 @@ void RoadItem::Describe(Fields& fields) {
 CONTENT_TYPE(ObjectPooler);
 
 void ObjectPooler::Describe(Fields& fields) {
-    fields("prefabs", prefabs)("m_DefaultMaximumObjects", m_DefaultMaximumObjects)("poolParent", poolParent);
+    fields("prefabs", prefabs);
+    KeyedPool::Describe(fields);
 }
 
 void ObjectPooler::InitializeParent(Handle<Transform> parent) {
@@ -24,10 +25,7 @@ void ObjectPooler::InitializeParent(Handle<Transform> parent) {
 }
 
 Handle<RoadItem> ObjectPooler::Make(Handle<RoadItem> prefab) {
-    const auto made = Instantiate(prefab, poolParent ? poolParent : transform);
-    made->gameObject->SetActive(false);
-    ++instances;
-    return made;
+    return Counted(Instantiate(prefab, Keeper()));
 }
 
 void ObjectPooler::CreatePool(int amount) {
@@ -48,27 +46,11 @@ void ObjectPooler::AddToPool(int ID) {
 
 Handle<RoadItem> ObjectPooler::Get(int ID) {
     CreatePool(1);
-    auto& queue = PoolDictionary[ID];
-    if (queue.empty()) AddToPool(ID);
-    if (queue.empty()) return {};
-    const auto item = queue.front();
-    queue.pop_front();
-    return item;
+    return KeyedPool::Get(ID);
 }
 
 void ObjectPooler::ReturnToPool(Handle<RoadItem> road) {
     if (road) ReturnToPool(road->ID, road);
-}
-
-void ObjectPooler::ReturnToPool(int ID, Handle<RoadItem> returnedObject) {
-    if (!returnedObject) return;
-    returnedObject->transform->SetParent(poolParent ? poolParent : transform);
-    returnedObject->gameObject->SetActive(false);
-    PoolDictionary[ID].push_back(returnedObject);
-}
-
-void ObjectPooler::Remove(Handle<RoadItem> target) {
-    if (target) target->gameObject->SetActive(false);
 }
 
 CONTENT_TYPE(RoadSpawner);

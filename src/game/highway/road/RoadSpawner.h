@@ -1,10 +1,9 @@
 #pragma once
 
-#include <deque>
-#include <map>
 #include <vector>
 
 #include "game/Prelude.h"
+#include "game/core/util/KeyedPool.h"
 #include "game/highway/EnvironmentType.h"
 
 namespace tarnline::highway {
@@ -21,7 +20,7 @@ public:
 };
 
 /// The road pieces that are not laid, inactive, by id.
-class ObjectPooler : public Component {
+class ObjectPooler : public KeyedPool<RoadItem> {
 public:
     void Describe(Fields& fields) override;
 
@@ -31,24 +30,14 @@ public:
     void CreatePool(int amount);
     /// A piece of that id, made when none waits; none when no template has that id.
     Handle<RoadItem> Get(int ID);
-    void AddToPool(int ID);
+    void AddToPool(int ID) override;
+    using KeyedPool::ReturnToPool;
     void ReturnToPool(Handle<RoadItem> road);
-    void ReturnToPool(int ID, Handle<RoadItem> returnedObject);
-    /// Deactivates only.
-    void Remove(Handle<RoadItem> target);
-
-    /// The pieces made so far, laid or waiting.
-    int InstanceCount() const { return instances; }
 
     std::vector<Handle<RoadItem>> prefabs;
-    std::map<int, std::deque<Handle<RoadItem>>> PoolDictionary;
-    /// Read by nothing.
-    int m_DefaultMaximumObjects = 50;
-    Handle<Transform> poolParent;
 
 private:
     Handle<RoadItem> Make(Handle<RoadItem> prefab);
-    int instances = 0;
 };
 
 /// Lays one look's road ahead of the player from the pool, and takes away what falls behind.

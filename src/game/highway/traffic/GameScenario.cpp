@@ -89,17 +89,9 @@ void GameScenario::InnerUpdate() {
 
 CONTENT_TYPE(GameScenarioPooler);
 
-void GameScenarioPooler::Describe(Fields& fields) {
-    fields("m_DefaultMaximumObjects", m_DefaultMaximumObjects)("poolParent", poolParent);
-}
-
 Handle<GameScenario> GameScenarioPooler::Make(Handle<GameScenario> prefab) {
     if (!prefab) return {};
-    const auto made =
-        Instantiate(prefab, poolParent ? poolParent : transform, engine::WorldPose{Vec3(0), Quat(1, 0, 0, 0)});
-    made->gameObject->SetActive(false);
-    ++instances;
-    return made;
+    return Counted(Instantiate(prefab, Keeper(), engine::WorldPose{Vec3(0), Quat(1, 0, 0, 0)}));
 }
 
 void GameScenarioPooler::CreatePool(int amount) {
@@ -115,15 +107,6 @@ void GameScenarioPooler::AddToPool(int ID) {
         PoolDictionary[ID].push_back(made);
 }
 
-Handle<GameScenario> GameScenarioPooler::Get(int ID) {
-    auto& queue = PoolDictionary[ID];
-    if (queue.empty()) AddToPool(ID);
-    if (queue.empty()) return {};
-    const auto block = queue.front();
-    queue.pop_front();
-    return block;
-}
-
 Handle<GameScenario> GameScenarioPooler::GetLevelEndScenario() {
     return Make(GameScenarioProperties::Instance()->gameScenarioEnd);
 }
@@ -136,32 +119,15 @@ void GameScenarioPooler::ReturnToPool(Handle<GameScenario> scenario) {
     if (scenario) ReturnToPool(scenario->scenarioID, scenario);
 }
 
-void GameScenarioPooler::ReturnToPool(int ID, Handle<GameScenario> returnedObject) {
-    if (!returnedObject) return;
-    returnedObject->transform->SetParent(poolParent ? poolParent : transform);
-    returnedObject->gameObject->SetActive(false);
-    PoolDictionary[ID].push_back(returnedObject);
-}
-
-void GameScenarioPooler::Remove(Handle<GameScenario> target) {
-    if (target) target->gameObject->SetActive(false);
-}
-
 CONTENT_TYPE(TrafficCarPooler);
-
-void TrafficCarPooler::Describe(Fields& fields) {
-    fields("m_DefaultMaximumObjects", m_DefaultMaximumObjects)("poolParent", poolParent);
-}
 
 Handle<TrafficVehicle> TrafficCarPooler::Build(Handle<TrafficCarGraphic> model, bool ordinary) {
     if (!model || !RaceCarFactory::instance) return {};
     const auto car = RaceCarFactory::instance->CreateTrafficCar(model->gameObject);
     const auto vehicle = car ? car->vehicle.As<TrafficVehicle>() : Handle<TrafficVehicle>();
     if (!vehicle) return {};
-    if (ordinary || poolParent) car->transform->SetParent(poolParent ? poolParent : transform);
-    car->gameObject->SetActive(false);
-    ++instances;
-    return vehicle;
+    if (ordinary || poolParent) car->transform->SetParent(Keeper());
+    return Counted(vehicle);
 }
 
 void TrafficCarPooler::CreatePool(int amount) {
@@ -182,28 +148,8 @@ void TrafficCarPooler::AddToPool(int ID) {
         PoolDictionary[ID].push_back(car);
 }
 
-Handle<TrafficVehicle> TrafficCarPooler::Get(int ID) {
-    auto& queue = PoolDictionary[ID];
-    if (queue.empty()) AddToPool(ID);
-    if (queue.empty()) return {};
-    const auto car = queue.front();
-    queue.pop_front();
-    return car;
-}
-
 void TrafficCarPooler::ReturnToPool(Handle<TrafficVehicle> car) {
     if (car) ReturnToPool(car->ID, car);
-}
-
-void TrafficCarPooler::ReturnToPool(int ID, Handle<TrafficVehicle> returnedObject) {
-    if (!returnedObject) return;
-    returnedObject->transform->SetParent(poolParent ? poolParent : transform);
-    returnedObject->gameObject->SetActive(false);
-    PoolDictionary[ID].push_back(returnedObject);
-}
-
-void TrafficCarPooler::Remove(Handle<TrafficVehicle> target) {
-    if (target) target->gameObject->SetActive(false);
 }
 
 }  // namespace tarnline::highway

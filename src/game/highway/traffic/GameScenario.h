@@ -1,10 +1,9 @@
 #pragma once
 
-#include <deque>
-#include <map>
 #include <vector>
 
 #include "game/Prelude.h"
+#include "game/core/util/KeyedPool.h"
 #include "game/highway/traffic/TrafficParts.h"
 
 namespace tarnline::highway {
@@ -56,58 +55,32 @@ private:
 int OrdinaryCarId(int counter, int count);
 
 /// The blocks that are not in use, inactive, by id.
-class GameScenarioPooler : public Component {
+class GameScenarioPooler : public KeyedPool<GameScenario> {
 public:
-    void Describe(Fields& fields) override;
-
     void CreatePool(int amount);
-    Handle<GameScenario> Get(int ID);
-    void AddToPool(int ID);
+    void AddToPool(int ID) override;
     /// A new finish block.
     Handle<GameScenario> GetLevelEndScenario();
     /// A new tutorial block.
     Handle<GameScenario> GetTutorialScenario();
+    using KeyedPool::ReturnToPool;
     void ReturnToPool(Handle<GameScenario> scenario);
-    void ReturnToPool(int ID, Handle<GameScenario> returnedObject);
-    bool HasKey(int Id) const { return PoolDictionary.contains(Id); }
-    void Remove(Handle<GameScenario> target);
-
-    int InstanceCount() const { return instances; }
-
-    std::map<int, std::deque<Handle<GameScenario>>> PoolDictionary;
-    /// Read by nothing.
-    int m_DefaultMaximumObjects = 50;
-    Handle<Transform> poolParent;
 
 private:
     Handle<GameScenario> Make(Handle<GameScenario> prefab);
-    int instances = 0;
 };
 
 /// The traffic cars that are not in use, inactive, by car id.
-class TrafficCarPooler : public Component {
+class TrafficCarPooler : public KeyedPool<TrafficVehicle> {
 public:
-    void Describe(Fields& fields) override;
-
     void CreatePool(int amount);
-    /// None when no traffic model has that id.
-    Handle<TrafficVehicle> Get(int ID);
-    void AddToPool(int ID);
+    /// Queues nothing when no traffic model has that id.
+    void AddToPool(int ID) override;
+    using KeyedPool::ReturnToPool;
     void ReturnToPool(Handle<TrafficVehicle> car);
-    void ReturnToPool(int ID, Handle<TrafficVehicle> returnedObject);
-    bool HasKey(int Id) const { return PoolDictionary.contains(Id); }
-    void Remove(Handle<TrafficVehicle> target);
-
-    int InstanceCount() const { return instances; }
-
-    std::map<int, std::deque<Handle<TrafficVehicle>>> PoolDictionary;
-    /// Read by nothing.
-    int m_DefaultMaximumObjects = 50;
-    Handle<Transform> poolParent;
 
 private:
     Handle<TrafficVehicle> Build(Handle<TrafficCarGraphic> model, bool ordinary);
-    int instances = 0;
 };
 
 }  // namespace tarnline::highway
