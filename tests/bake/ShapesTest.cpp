@@ -44,5 +44,15 @@ TEST(Shapes, SmoothingRoundsGentleEdgesAndKeepsCreases) {
     }
 }
 
+TEST(Shapes, AHullKeepsOnlyTheCornersAndRunsFromXTowardsY) {
+    const std::vector<Vec2> square{{0, 0}, {2, 0}, {2, 2}, {0, 2}};
+    // Inside, on an edge, and the same corner twice: none of them is a corner of the hull.
+    std::vector<Vec2> points{{1, 1}, {2, 2}, {0, 2}, {1, 0}, {2, 0}, {0, 0}, {2, 2}, {0, 1}};
+    EXPECT_EQ(ConvexHull(points), square);
+    std::ranges::reverse(points);
+    EXPECT_EQ(ConvexHull(points), square);
+    EXPECT_GT(SignedArea(ConvexHull(points)), 0);
+}
+
 }  // namespace
 }  // namespace bake

@@ -2,6 +2,7 @@
 
 #include "bake/cars/Grid.h"
 #include "bake/cars/Outline.h"
+#include "bake/mesh/Shapes.h"
 
 namespace bake::cars {
 namespace {

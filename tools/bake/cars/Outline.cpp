@@ -29,23 +29,6 @@ Outline Rectangle(Vec2 centre, Vec2 size) {
     return {low, {high.x, low.y}, high, {low.x, high.y}};
 }
 
-Outline ConvexHull(Outline points) {
-    std::ranges::sort(points, {}, [](Vec2 point) { return std::pair(point.x, point.y); });
-    Outline hull;
-    for (int pass = 0; pass < 2; ++pass) {
-        const size_t start = hull.size();
-        for (Vec2 point : points) {
-            while (hull.size() >= start + 2 && Bend({hull[hull.size() - 2], hull.back(), point}) <= tolerance) {
-                hull.pop_back();
-            }
-            hull.push_back(point);
-        }
-        hull.pop_back();
-        std::ranges::reverse(points);
-    }
-    return hull;
-}
-
 Outline Rounded(const Outline& outline, float radius, int steps) {
     if (radius <= 0) return outline;
     Outline rounded;

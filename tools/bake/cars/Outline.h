@@ -9,9 +9,6 @@ using Outline = std::vector<Vec2>;
 
 Outline Rectangle(Vec2 centre, Vec2 size);
 
-/// The smallest convex outline around the points.
-Outline ConvexHull(Outline points);
-
 /// Cuts each corner back by `radius`, or to the middle of a shorter edge, and bends it in `steps` facets.
 Outline Rounded(const Outline& outline, float radius, int steps);
 

@@ -6,6 +6,8 @@ namespace bake {
 namespace {
 
 constexpr float pipeCreaseDegrees = 75;
+/// A corner of the hull with less area than this is taken as straight.
+constexpr float straightCornerArea = 1e-5f;
 
 float Turn(Vec2 a, Vec2 b, Vec2 c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
@@ -153,6 +155,25 @@ float SignedArea(std::span<const Vec2> outline) {
     float area = 0;
     for (size_t i = 2; i < outline.size(); ++i) area += Turn(outline[0], outline[i - 1], outline[i]) / 2;
     return area;
+}
+
+std::vector<Vec2> ConvexHull(std::vector<Vec2> points) {
+    std::ranges::sort(points, {}, [](Vec2 point) { return std::pair(point.x, point.y); });
+    std::vector<Vec2> hull;
+    // The lower half along the sorted points, then the upper half back.
+    for (int half = 0; half < 2; ++half) {
+        const size_t start = hull.size();
+        for (Vec2 point : points) {
+            while (hull.size() >= start + 2 &&
+                   Turn(hull[hull.size() - 2], hull.back(), point) / 2 <= straightCornerArea) {
+                hull.pop_back();
+            }
+            hull.push_back(point);
+        }
+        hull.pop_back();
+        std::ranges::reverse(points);
+    }
+    return hull;
 }
 
 float SignedVolume(const Mesh& mesh) {

@@ -38,6 +38,9 @@ Mesh Tube(std::span<const Vec3> path, float radius, int sides);
 /// Positive when the outline runs from +x towards +y.
 float SignedArea(std::span<const Vec2> outline);
 
+/// The smallest convex outline around the points, running from +x towards +y. Points on its edges are left out.
+std::vector<Vec2> ConvexHull(std::vector<Vec2> points);
+
 /// What a closed mesh encloses; negative when it is inside out.
 float SignedVolume(const Mesh& mesh);
 

@@ -24,24 +24,6 @@ float CornerArea(Vec2 a, Vec2 b, Vec2 c) {
     return SignedArea(std::array{a, b, c});
 }
 
-/// Runs from +x towards +y.
-std::vector<Vec2> ConvexHull(std::vector<Vec2> points) {
-    std::ranges::sort(points, {}, [](Vec2 point) { return std::pair(point.x, point.y); });
-    std::vector<Vec2> hull;
-    for (int half = 0; half < 2; ++half) {
-        const size_t start = hull.size();
-        for (Vec2 point : points) {
-            while (hull.size() >= start + 2 && CornerArea(hull[hull.size() - 2], hull.back(), point) <= 1e-5f) {
-                hull.pop_back();
-            }
-            hull.push_back(point);
-        }
-        hull.pop_back();
-        std::ranges::reverse(points);
-    }
-    return hull;
-}
-
 Vec2 Before(const std::vector<Vec2>& outline, size_t i) {
     return outline[(i + outline.size() - 1) % outline.size()];
 }
