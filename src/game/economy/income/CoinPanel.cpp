@@ -24,10 +24,6 @@ constexpr float pulseDelay = 1.2f;
 constexpr float pulseScale = 1.1f;
 constexpr float pulseSeconds = 0.1f;
 
-double EventMoney() {
-    return CalcUtils::StringToDouble(LeagueManager::instance->currentLeague->LeagueMoney());
-}
-
 }  // namespace
 
 CONTENT_TYPE(CoinPanel);
@@ -66,7 +62,7 @@ void CoinPanel::OnAddCoin(double coinCount, bool anim) {
     const float seconds = anim ? slowCountSeconds : countSeconds;
     if (LeagueManager::IsEventLeague()) {
         // The wallet may hear of the amount before this panel or after it. By then it has.
-        Invoke([=, this] { Count(EventMoney() - coinCount, EventMoney(), seconds); }, 0);
+        Invoke([=, this] { Count(CoinManager::EventMoney() - coinCount, CoinManager::EventMoney(), seconds); }, 0);
     } else {
         const double before = std::exchange(totalCoin, totalCoin + coinCount);
         Count(before, totalCoin, seconds);
@@ -80,7 +76,7 @@ void CoinPanel::OnLeagueLoaded() {
 
 double CoinPanel::ShowBalance() {
     totalCoin = CoinManager::instance->money;
-    const double balance = LeagueManager::IsEventLeague() ? EventMoney() : totalCoin;
+    const double balance = LeagueManager::IsEventLeague() ? CoinManager::EventMoney() : totalCoin;
     textTween.Kill();
     SetCoinText(balance);
     return balance;

@@ -27,13 +27,13 @@ std::string ReportedMoney(double money) {
     return std::to_string(SaturatingCast(std::floor(single)));
 }
 
-double EventMoney() {
-    return CalcUtils::StringToDouble(LeagueManager::instance->currentLeague->LeagueMoney());
-}
-
 }  // namespace
 
 CONTENT_TYPE(CoinManager);
+
+double CoinManager::EventMoney() {
+    return CalcUtils::StringToDouble(LeagueManager::instance->currentLeague->LeagueMoney());
+}
 
 void CoinManager::Awake() {
     instance = this;

@@ -18,6 +18,8 @@ public:
     /// What can be spent here and now.
     double GetCoin() const;
     double GetLeagueMoney() const { return money; }
+    /// The current league's own money, as it is stored; meant for an event league.
+    static double EventMoney();
     int GetGold() const { return gold; }
     /// Null until the progress record is loaded.
     const std::shared_ptr<GameState>& GetGameState() const { return gameState; }
