@@ -76,7 +76,7 @@ void AIBrain::Wander() {
 }
 
 bool AIBrain::IsGameStarted() {
-    return RaceController::instance && RaceController::instance->gameStarted;
+    return RaceController::RaceStarted();
 }
 
 bool AIBrain::InDanger() {

@@ -284,7 +284,7 @@ void Car::OnGameStart() {
         carFX->StartExhaustFlame();
     }
     if (type != CarType::AI || !vehicle) return;
-    if (RaceController::instance && RaceController::instance->tutorialLevel) return;
+    if (RaceController::TutorialRace()) return;
     const auto race = RaceController::instance;
     const float playerAcc =
         race && race->playerCar && race->playerCar->vehicle ? race->playerCar->vehicle->Acceleration : 0;

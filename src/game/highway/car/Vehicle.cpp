@@ -38,14 +38,6 @@ float Step() {
 
 }  // namespace
 
-bool Vehicle::gameStarted() const {
-    return RaceController::instance && RaceController::instance->gameStarted;
-}
-
-bool Vehicle::raceLevelComplete() const {
-    return RaceController::instance && RaceController::instance->complete;
-}
-
 void PlayerVehicle::Initialize(CarType type) {
     Vehicle::Initialize(type);
     if (UserInput()) inputController->UpdateNormalizedInput();
@@ -72,7 +64,7 @@ void PlayerVehicle::OnDestroy() {
 void PlayerVehicle::ZTUpdate() {
     if (death) return;
     CarEngine();
-    if (!gameStarted() || stopAll || !UserInput()) return;
+    if (!RaceController::RaceStarted() || stopAll || !UserInput()) return;
 
     moveVector = Vec3(0);
     pInput = inputController->GetInput();
@@ -106,7 +98,7 @@ void PlayerVehicle::UseNos() {
 }
 
 void PlayerVehicle::Accelerate(Ease ease) {
-    if (raceLevelComplete() || stopAcceleration) return;
+    if (RaceController::RaceComplete() || stopAcceleration) return;
     const float vmax = nos ? Speed + nosExtraSpeed : Speed;
     const SpeedStep step = AccelerationStep(currentSpeed, vmax, Acceleration, Step(), nos || booster);
     toAdd = step.toAdd;
@@ -161,7 +153,7 @@ void PlayerVehicle::RealignInput() {
 void PlayerVehicle::SlowDown(float force) {
     const auto data = InGameDataController::instance;
     const RaceDifficulty difficulty = data ? data->GetRaceDifficulty() : RaceDifficulty::CHALLENGING;
-    const bool tutorial = RaceController::instance && RaceController::instance->tutorialLevel;
+    const bool tutorial = RaceController::TutorialRace();
     force *= SlowDownFactor(carType == CarType::PLAYER, difficulty, tutorial);
     if (stopAcceleration) return;
     stopAcceleration = true;
@@ -191,7 +183,7 @@ void PlayerVehicle::SpeedUp(float force, float time) {
 }
 
 void PlayerVehicle::ActivateAcceleration() {
-    if (raceLevelComplete()) return;
+    if (RaceController::RaceComplete()) return;
     stopAcceleration = false;
     RealignInput();
 }

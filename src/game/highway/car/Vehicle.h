@@ -26,8 +26,6 @@ public:
     virtual void SetInputActivity(bool /*active*/) {}
 
     void SetSuspensionController(Handle<SuspensionController> susp) { suspension = susp; }
-    bool gameStarted() const;
-    bool raceLevelComplete() const;
 
     int ID = 0;
     float Speed = 0;

@@ -41,14 +41,6 @@ constexpr float bounceBase = 0.275f;
 constexpr float bounceFast = 0.075f;
 constexpr float bounceSlow = 0.2f;
 
-bool RaceStarted() {
-    return RaceController::instance && RaceController::instance->gameStarted;
-}
-
-bool RaceComplete() {
-    return RaceController::instance && RaceController::instance->complete;
-}
-
 void Buzz() {
     if (HapticManager::Instance) HapticManager::Instance->TriggerMediumImpact();
 }
@@ -82,7 +74,7 @@ void CarInteractionController::Initialize(CarType carType) {
 }
 
 bool CarInteractionController::Reacts() const {
-    return RaceStarted() && type != CarType::TRAFFIC && !(carController && carController->IsDeath());
+    return RaceController::RaceStarted() && type != CarType::TRAFFIC && !(carController && carController->IsDeath());
 }
 
 void CarInteractionController::OnTriggerEnter(Collider& other) {
@@ -127,7 +119,7 @@ void CarInteractionController::HandleContact(CarInteractionController& other, fl
 
     CarInteractionController& victim = other.type == CarType::TRAFFIC ? *this : other;
     if (victim.carController) victim.carController->TakeDamage(DecideDamage(victim.IsPlayer()));
-    if (!RaceComplete() && (IsPlayer() || other.IsPlayer())) {
+    if (!RaceController::RaceComplete() && (IsPlayer() || other.IsPlayer())) {
         Buzz();
         if (SoundManager::instance) SoundManager::instance->PlaySound(AudioClipType::Metal);
     }
@@ -184,7 +176,7 @@ void CarInteractionController::Death() {
 }
 
 void CarInteractionController::OnCollisionEnter(const Collision& collision) {
-    if (!RaceStarted() || !contactParticle) return;
+    if (!RaceController::RaceStarted() || !contactParticle) return;
     contactParticle->transform->SetPosition(collision.point);
     contactParticle->gameObject->SetActive(true);
     contactParticle->Play();
@@ -201,7 +193,7 @@ void CarInteractionController::StaticObstacle(Collider& other) {
     PlayAnimation(direction == 1 ? CarAnimationType::ATTACKER_BACK_L : CarAnimationType::ATTACKER_BACK_R);
     vehicle->StaticObstacle(carX + static_cast<float>(direction), t);
     if (carController) carController->TakeDamage(DecideDamage(IsPlayer()));
-    if (!RaceComplete() && IsPlayer()) Buzz();
+    if (!RaceController::RaceComplete() && IsPlayer()) Buzz();
 }
 
 void CarInteractionController::OvertakeController() {

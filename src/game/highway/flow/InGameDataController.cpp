@@ -150,7 +150,7 @@ void InGameDataController::OnGameStart() {
 
 void InGameDataController::OnOvertake(OvertakeSide side) {
     ++totalOvertake;
-    const bool complete = RaceController::instance && RaceController::instance->complete;
+    const bool complete = RaceController::RaceComplete();
     if (!complete && EventManager::instance) EventManager::instance->SendHapticPulse(HapticType::Light);
     AddMoney(side, 1);
 }

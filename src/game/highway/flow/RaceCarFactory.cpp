@@ -49,7 +49,7 @@ int RaceCarFactory::CurrentSpotID() const {
 }
 
 Handle<CarSpot> RaceCarFactory::PlayerSpot() const {
-    if (RaceController::instance && RaceController::instance->tutorialLevel) return tutorialSpot;
+    if (RaceController::TutorialRace()) return tutorialSpot;
     const int id = CurrentSpotID();
     return id >= 0 && id < std::ssize(spots) ? spots[id] : nullptr;
 }

@@ -22,6 +22,11 @@ public:
     /// The first one to wake, until it is destroyed.
     static inline Handle<RaceController> instance;
 
+    // The current race, for the cars and their parts; all false outside a highway race.
+    static bool RaceStarted() { return instance && instance->gameStarted; }
+    static bool RaceComplete() { return instance && instance->complete; }
+    static bool TutorialRace() { return instance && instance->tutorialLevel; }
+
     void Describe(Fields& fields) override;
 
     int LevelID() const override;
