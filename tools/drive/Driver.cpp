@@ -30,6 +30,7 @@ void Driver::Start(const std::string& scene) {
     if (game) return;
     firstScene = scene;
     device->quitting = false;
+    ++starts;
     game = StartSession({
         .engine = {.assets = Files::BesideProgram(),
                    .seed = setup.seed,
@@ -154,6 +155,7 @@ Display& Driver::GetDisplay() {
 void Driver::Record(const LogEntry& entry) {
     Log::Terminal(setup.verbose ? LogLevel::Info : LogLevel::Warning)(entry);
     if (entry.level == LogLevel::Fault && fault.empty()) fault = entry.message;
+    if (entry.level == LogLevel::Error && errors.size() < mostLogLines) errors.push_back(entry);
     if (log.size() == mostLogLines) log.erase(log.begin(), log.begin() + mostLogLines / 2);
     log.push_back(entry);
 }

@@ -79,6 +79,10 @@ public:
 
     /// What has been logged, the newest last. Old lines are dropped in a long run.
     const std::vector<engine::LogEntry>& Logged() const { return log; }
+    /// The errors logged since the last call.
+    std::vector<engine::LogEntry> TakeErrors() { return std::exchange(errors, {}); }
+    /// How often the game has been started.
+    int Starts() const { return starts; }
     /// Of frames, over all restarts.
     double SecondsPlayed() const { return static_cast<double>(frames) / engine::Time::framesPerSecond; }
 
@@ -101,6 +105,8 @@ private:
     std::string firstScene;
     std::vector<engine::LogEntry> log;
     std::string fault;
+    std::vector<engine::LogEntry> errors;
+    int starts = 0;
     int64_t frames = 0;
     engine::FramePacer pacer;
     int framesBeforePicture = 0;

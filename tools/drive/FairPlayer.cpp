@@ -27,10 +27,10 @@ constexpr double tuningWorth = 3;
 
 /// The way past each panel that asks nothing of the player, and what the guide has lifted.
 constexpr std::string_view answers[] = {
-    "AdvertDone",       "StartScreen",       "RefuseNotifications", "ClaimNotificationGift",
-    "CollectEarnings",  "CongratulationsOk", "WinNoThanks",         "Retry",
-    "Lifted/TuningTab", "Lifted/BuyTuning",  "Lifted/PowerCard",    "Lifted/RaceButton",
-    "Lifted/Button",
+    "AdvertDone",        "StartScreen",       "RefuseNotifications", "ClaimNotificationGift",
+    "CollectEarnings",   "CongratulationsOk", "WinNoThanks",         "Retry",
+    "Lifted/TuningTab",  "Lifted/BuyTuning",  "Lifted/PowerCard",    "Lifted/PowerCardA",
+    "Lifted/RaceButton", "Lifted/Button",
 };
 
 /// The way back from wherever else it may find itself.
@@ -100,9 +100,13 @@ bool FairPlayer::FeelsReady() const {
 
 bool FairPlayer::BuyAnUpgrade() {
     const auto& [income, power, stamina] = UpgradeSettings::GetData();
-    if (income.cost <= power.cost * incomeWorth) return income.cost <= Money() && TapIfReady("IncomeCard");
-    if (stamina.cost <= power.cost * staminaWorth) return stamina.cost <= Money() && TapIfReady("StaminaCard");
-    return power.cost <= Money() && TapIfReady("PowerCard");
+    // One group of an A/B test has cards of another look, and of other names.
+    const auto buy = [this](double cost, std::string_view card) {
+        return cost <= Money() && (TapIfReady(card) || TapIfReady(fmt::format("{}A", card)));
+    };
+    if (income.cost <= power.cost * incomeWorth) return buy(income.cost, "IncomeCard");
+    if (stamina.cost <= power.cost * staminaWorth) return buy(stamina.cost, "StaminaCard");
+    return buy(power.cost, "PowerCard");
 }
 
 bool FairPlayer::BuyATuning() {

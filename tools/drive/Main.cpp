@@ -19,7 +19,7 @@ struct Options {
     DriverSetup setup;
     std::vector<std::filesystem::path> journeys;
     std::optional<int> leagues;
-    double minutes = 0;
+    MonkeySetup monkey;
     /// What the chosen command does. A report whose `failed` is not 0 is a failure, as is anything thrown.
     std::function<Report()> work;
 };
@@ -53,12 +53,21 @@ void DescribeOptions(CLI::App& app, Options& options) {
         ->type_name("N")
         ->check(CLI::PositiveNumber);
 
-    AddCommand(app, options, "monkey", "Touch at random, and see that a race can still be finished",
-               [&] { return Monkey(options.setup, options.minutes); })
-        .add_option("--minutes", options.minutes, "Of game time")
+    CLI::App& monkey =
+        AddCommand(app, options, "monkey", "Touch at random, and see that a race can still be finished", [&] {
+            options.monkey.driver = options.setup;
+            if (options.monkey.saves.empty()) options.monkey.saves = options.setup.pictureFolder / "saves";
+            return Monkey(options.monkey);
+        });
+    monkey.add_option("--minutes", options.monkey.minutes, "Of game time")
         ->type_name("M")
         ->check(CLI::PositiveNumber)
         ->required();
+    monkey.add_option("--start", options.monkey.start, "fresh or advanced (default: odd seeds advanced)")
+        ->transform(CLI::CheckedTransformer(
+            std::map<std::string, StartSave>{{"fresh", StartSave::Fresh}, {"advanced", StartSave::Advanced}}));
+    monkey.add_option("--saves", options.monkey.saves, "Where the advanced save is built once (default: OUT/saves)")
+        ->type_name("DIR");
 
     AddCommand(app, options, "bench", "Time the garage, a race and the engine", [&] { return Bench(options.setup); });
 

@@ -1,0 +1,136 @@
+#include "drive/Witness.h"
+
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "engine/scene/Time.h"
+#include "game/core/boot/Scenes.h"
+#include "game/core/events/EventManager.h"
+#include "game/core/events/UIEventManager.h"
+#include "game/economy/leagues/LeagueManager.h"
+#include "game/economy/wallet/CoinManager.h"
+#include "game/services/outside/Mediation.h"
+
+namespace tarnline::drive {
+namespace {
+
+using engine::Time;
+
+/// A reward that flies to its counter lands within this much unscaled time of the advert's close.
+constexpr double rewardFlightSeconds = 6;
+
+/// What a purse holds as the store has it, which is what the next start reads: nothing when it is no number.
+std::optional<double> StoredAmount(const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || last != end) return std::nullopt;
+    return value;
+}
+
+bool IsOn(UIScreenType screen) {
+    return UIEventManager::instance && UIEventManager::instance->GetCurrentScreen() == screen;
+}
+
+}  // namespace
+
+void Witness::Attach() {
+    grantFrame = -1;
+    grantsInFrame = 0;
+    advertWasWatched = false;
+    rewardDueBy.reset();
+    winOpen = false;
+    anchor = engine::GameObject::Create("Witness");
+    anchor->SurviveSceneChanges();
+    GameObject* owner = anchor.Get();
+
+    // Everything that the game hands to the player, whatever it is.
+    EventManager::OnAddCoin.Add(owner, [this](double amount, bool) { CoinAdded(amount); });
+    EventManager::OnAddGold.Add(owner, [this](int amount) { amount > 0 ? Grant() : void(); });
+    EventManager::OnAddTicket.Add(owner, [this](int amount) { amount > 0 ? Grant() : void(); });
+    EventManager::OnAddNos.Add(owner, [this](int amount) { amount > 0 ? Grant() : void(); });
+    EventManager::OnRewardStarted.Add(owner, [this] { Grant(); });
+    EventManager::OnF1Activated.Add(owner, [this](bool on) { on ? Grant() : void(); });
+    EventManager::OnClaimDailyReward.Add(owner, [this] { Grant(); });
+    EventManager::OnQuestCompleted.Add(owner, [this] { Grant(); });
+
+    FullScreenAds& rewarded = Mediation::Get().Rewarded();
+    rewarded.OnReceivedReward.Add(owner, [this] { advertWasWatched = true; });
+    // The game pays in its own listener, which came first.
+    rewarded.OnHidden.Add(owner, [this] { RewardedAdvertClosed(); });
+
+    EventManager::OnLevelCompleted.Add(owner, [this] { RaceWon(); });
+    EventManager::OnSceneLoaded.Add(owner, [this](Scenes scene) { scene == Scenes::DRIFT ? GarageLoaded() : void(); });
+}
+
+void Witness::Grant() {
+    if (std::exchange(grantFrame, Time::Frame()) != grantFrame) grantsInFrame = 0;
+    ++grantsInFrame;
+    rewardDueBy.reset();
+}
+
+void Witness::CoinAdded(double amount) {
+    if (amount <= 0) return;
+    Grant();
+    if (!winOpen || !IsOn(UIScreenType::WIN)) return;
+    if (++winPayments == 2)
+        faults.push_back({"reward", fmt::format("a won race paid twice, the second time {}", amount)});
+}
+
+void Witness::RewardedAdvertClosed() {
+    // The advert's own payment came in this frame, before this listener.
+    const bool paidNow = grantFrame == Time::Frame() && grantsInFrame > 0;
+    if (!std::exchange(advertWasWatched, false)) {
+        ++advertsClosedEarly;
+        if (paidNow) faults.push_back({"reward", "a rewarded advert closed early paid its reward"});
+        return;
+    }
+    ++advertsWatched;
+    if (paidNow) return;
+    rewardDueBy = Time::Unscaled() + rewardFlightSeconds;
+    rewardScreen = UIEventManager::instance ? EnumName(UIEventManager::instance->GetCurrentScreen()) : "none";
+}
+
+void Witness::RaceWon() {
+    winOpen = true;
+    winPayments = 0;
+}
+
+void Witness::GarageLoaded() {
+    if (!std::exchange(winOpen, false)) return;
+    if (winPayments == 0) faults.push_back({"reward", "a won race paid nothing on the way back to the garage"});
+    winsPaid += winPayments > 0;
+}
+
+void Witness::Inspect() {
+    if (rewardDueBy && Time::Unscaled() > *rewardDueBy) {
+        rewardDueBy.reset();
+        faults.push_back(
+            {"reward", fmt::format("a rewarded advert watched to its end on the screen {} paid nothing within {} s",
+                                   rewardScreen, rewardFlightSeconds)});
+    }
+    InspectPurses();
+}
+
+void Witness::InspectPurses() {
+    const Handle<CoinManager> wallet = CoinManager::instance;
+    if (!wallet || !wallet->GetGameState()) return;
+    if (!std::isfinite(wallet->money) || wallet->money < 0 || wallet->gold < 0 || wallet->nos < 0 ||
+        wallet->ticket < 0) {
+        faults.push_back({"money", fmt::format("the wallet holds {} money, {} gold, {} tickets and {} nitro",
+                                               wallet->money, wallet->gold, wallet->ticket, wallet->nos)});
+    }
+    if (!LeagueManager::instance) return;
+    for (const Handle<LeagueSettings>& league : LeagueManager::instance->allLeagues) {
+        if (league->LeagueID < firstEventLeagueId) continue;
+        const std::string text = league->LeagueMoney();
+        const std::optional<double> amount = StoredAmount(text);
+        if (!amount || !std::isfinite(*amount) || *amount < 0) {
+            faults.push_back({"money", fmt::format("the purse of the league {} holds \"{}\"",
+                                                   league->LeagueNameForAnalytics, text)});
+        }
+    }
+}
+
+}  // namespace tarnline::drive

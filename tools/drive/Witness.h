@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+
+namespace tarnline::drive {
+
+/// Watches a running game for what no player may ever see: a purse that is negative or no number, a rewarded advert
+/// that pays when it was closed early or nothing when it was watched to its end, and a won race that pays twice or not
+/// at all. It listens to what the game announces, so it must be attached again after every start.
+class Witness {
+public:
+    struct Finding {
+        /// "money" or "reward".
+        std::string kind;
+        std::string what;
+    };
+
+    /// Listens to the game that has just started. Whatever was under way in the last one is forgotten.
+    void Attach();
+    /// Looks at the purses and the payments that are due. What it finds is kept for `TakeFaults`.
+    void Inspect();
+    std::vector<Finding> TakeFaults() { return std::exchange(faults, {}); }
+    /// Lives as long as the game that it watches, and may own other listeners of the driver.
+    engine::Handle<engine::GameObject> Anchor() const { return anchor; }
+
+    int AdvertsWatched() const { return advertsWatched; }
+    int AdvertsClosedEarly() const { return advertsClosedEarly; }
+    int WinsPaid() const { return winsPaid; }
+
+private:
+    void Grant();
+    void RewardedAdvertClosed();
+    void RaceWon();
+    void CoinAdded(double amount);
+    void GarageLoaded();
+    void InspectPurses();
+
+    engine::Handle<engine::GameObject> anchor;
+    std::vector<Finding> faults;
+
+    /// The frame of the newest grant of anything to the player, and how many came in it.
+    int64_t grantFrame = -1;
+    int grantsInFrame = 0;
+    bool advertWasWatched = false;
+    /// A watched advert's reward that has not been seen yet, until that unscaled time.
+    std::optional<double> rewardDueBy;
+    std::string_view rewardScreen;
+
+    bool winOpen = false;
+    int winPayments = 0;
+
+    int advertsWatched = 0;
+    int advertsClosedEarly = 0;
+    int winsPaid = 0;
+};
+
+}  // namespace tarnline::drive
