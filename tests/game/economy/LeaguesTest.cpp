@@ -158,5 +158,27 @@ TEST_F(LeagueLadder, ANewSwapCancelsTheOldAtAnyMoment) {
     }
 }
 
+// A reward can land after the race button has been pressed, as when an advert for the formula car fails to show. The
+// garage and its car are on their way out by then: the race keeps its car, and the formula car waits in the garage.
+TEST_F(LeagueLadder, AFormulaCarGrantedAsTheRaceLoadsWaitsForTheGarage) {
+    Play("include steps/racer.steps");
+    Boot();
+    Play("wait until ready RaceButton\ntap RaceButton");
+    const Handle<GameObject> racer = Ladder().currentCar;
+    EventManager::instance->StartReward(RewardedType::F1);
+    Play("wait until screen is DRAG within 10\nwait 1");
+    EXPECT_EQ(Ladder().currentCar, racer);
+    EXPECT_FALSE(Ladder().IsMoving());
+    Play(
+        "drive green\nexpect screen is WIN\nwait until ready WinNoThanks\ntap WinNoThanks\nwait until screen is GAME "
+        "within 10\nwait 2");
+    FinishMove();
+    const auto cars = FindObjectsOfType<CarConfigurator>();
+    ASSERT_EQ(cars.size(), 1u);
+    EXPECT_EQ(cars.front()->gameObject, Ladder().currentCar);
+    EXPECT_NE(Ladder().currentCar, racer);
+    EXPECT_TRUE(Ladder().f1Active);
+}
+
 }  // namespace
 }  // namespace tarnline

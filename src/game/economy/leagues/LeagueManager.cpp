@@ -78,6 +78,8 @@ void LeagueManager::Awake() {
 }
 
 void LeagueManager::OnEnable() {
+    Listen(EventManager::OnChangeScene, &LeagueManager::LeaveScene);
+    Listen(EventManager::OnSceneLoadedUnique, &LeagueManager::TakeWaitingCar);
     Listen(EventManager::OnSceneLoadedUnique, &LeagueManager::ReplaceLostCar);
     Listen(EventManager::OnSceneLoadedUnique, &LeagueManager::LoadEnvironment);
     Listen(EventManager::OnRewardStarted, &LeagueManager::EventManager_OnRewardStarted);

@@ -96,8 +96,11 @@ private:
     /// A scene outside the game's list took the garage's place, and the car went with the garage: it comes back.
     void ReplaceLostCar(Scenes scene);
     void DressCar();
+    /// Animated in the garage. Once a race has been asked for, the garage gets the new car when the race is over.
     void SwapCar(Handle<GameObject> original);
     Routine EvolveRoutine(Handle<GameObject> original);
+    void LeaveScene(Scenes nextScene);
+    void TakeWaitingCar(Scenes scene);
     void EventManager_OnRewardStarted(RewardedType type);
     void EventManager_OnRewardEnded(RewardedType type);
 
@@ -106,6 +109,11 @@ private:
     std::vector<std::string> dragEnvironmentPaths;
     RoutineHandle evolveRoutine;
     Tween evolveTween;
+    /// What the running swap puts in the garage, or what waits for the garage to come back.
+    Handle<GameObject> swapTarget;
+    bool carIsWaiting = false;
+    /// A race or another scene has been asked for, and the garage is on its way out.
+    bool leavingGarage = false;
 };
 
 }  // namespace tarnline

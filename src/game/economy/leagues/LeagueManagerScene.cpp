@@ -73,7 +73,26 @@ void LeagueManager::DressCar() {
 
 void LeagueManager::SwapCar(Handle<GameObject> original) {
     evolveRoutine.Stop();
-    evolveRoutine = StartCoroutine(EvolveRoutine(original));
+    swapTarget = original;
+    // Once a race has been asked for, the garage's drifting car is on its way out, and a new one would go down with the
+    // garage: the race keeps the car that it started with, and the garage gets the new one when it is back.
+    carIsWaiting = leavingGarage || SceneController::instance->currentScene != Scenes::DRIFT;
+    if (!carIsWaiting) evolveRoutine = StartCoroutine(EvolveRoutine(original));
+}
+
+void LeagueManager::LeaveScene(Scenes nextScene) {
+    leavingGarage = nextScene != Scenes::DRIFT;
+}
+
+void LeagueManager::TakeWaitingCar(Scenes scene) {
+    if (scene != Scenes::DRIFT || !std::exchange(carIsWaiting, false)) return;
+    if (!swapTarget) return DressCar();
+    evolveTween.Kill();
+    Destroy(currentCar);
+    PlaceCar(swapTarget);
+    if (!currentCar) return;
+    currentCar->GetComponent<CarConfigurator>()->Init(Scenes::DRIFT);
+    DressCar();
 }
 
 Routine LeagueManager::EvolveRoutine(Handle<GameObject> original) {
