@@ -8,6 +8,7 @@
 #include "game/core/boot/Scenes.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/events/UIEventManager.h"
+#include "game/economy/eventmap/UILeagueItem.h"
 #include "game/economy/leagues/LeagueManager.h"
 #include "game/economy/wallet/CoinManager.h"
 #include "game/services/outside/Mediation.h"
@@ -27,6 +28,14 @@ std::optional<double> StoredAmount(const std::string& text) {
     const auto [last, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || last != end) return std::nullopt;
     return value;
+}
+
+/// Adverts watched towards opening the event leagues, of all cards that are about.
+int EventUnlocks() {
+    int count = 0;
+    for (const Handle<UILeagueItem>& card : engine::FindObjectsOfType<UILeagueItem>(engine::Search::IncludeInactive))
+        count += card->ShowedRWCount();
+    return count;
 }
 
 bool IsOn(UIScreenType screen) {
@@ -54,8 +63,10 @@ void Witness::Attach() {
     EventManager::OnF1Activated.Add(owner, [this](bool on) { on ? Grant() : void(); });
     EventManager::OnClaimDailyReward.Add(owner, [this] { Grant(); });
     EventManager::OnQuestCompleted.Add(owner, [this] { Grant(); });
+    EventManager::OnUpgradeButtonClicked.Add(owner, [this] { Grant(); });
 
     FullScreenAds& rewarded = Mediation::Get().Rewarded();
+    rewarded.OnDisplayed.Add(owner, [this] { unlocksWhenShown = EventUnlocks(); });
     rewarded.OnReceivedReward.Add(owner, [this] { advertWasWatched = true; });
     // The game pays in its own listener, which came first.
     rewarded.OnHidden.Add(owner, [this] { RewardedAdvertClosed(); });
@@ -79,8 +90,9 @@ void Witness::CoinAdded(double amount) {
 }
 
 void Witness::RewardedAdvertClosed() {
-    // The advert's own payment came in this frame, before this listener.
-    const bool paidNow = grantFrame == Time::Frame() && grantsInFrame > 0;
+    // The advert's own payment came in this frame, before this listener. A step towards an event league is announced
+    // by nothing but its card.
+    const bool paidNow = (grantFrame == Time::Frame() && grantsInFrame > 0) || EventUnlocks() > unlocksWhenShown;
     if (!std::exchange(advertWasWatched, false)) {
         ++advertsClosedEarly;
         if (paidNow) faults.push_back({"reward", "a rewarded advert closed early paid its reward"});

@@ -46,6 +46,7 @@ private:
     int64_t grantFrame = -1;
     int grantsInFrame = 0;
     bool advertWasWatched = false;
+    int unlocksWhenShown = 0;
     /// A watched advert's reward that has not been seen yet, until that unscaled time.
     std::optional<double> rewardDueBy;
     std::string_view rewardScreen;
