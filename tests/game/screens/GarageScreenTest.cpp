@@ -138,5 +138,17 @@ TEST_F(GarageScreen, TheReminderIsSetForThisEvening) {
             expect file events.jsonl contains "20:15:00")");
 }
 
+// A league that loads while the car is being dressed, as when the bar is still in reach as the menu slides in, must not
+// bring the race button over the menu: a race from there came back to a garage that was neither dressing nor racing.
+TEST_F(GarageScreen, ALeagueLoadedWhileDressingKeepsTheRaceButtonAwayUntilTheMenuIsLeft) {
+    Play("seed LeagueSILVERAvKey 1\ntap StyleTab\nwait until ready LeaveCustomization within 3");
+    LeagueManager::instance->NextLeague();
+    Play(R"(wait 3
+            expect not ready RaceButton
+            expect ready LeaveCustomization
+            tap LeaveCustomization
+            wait until ready RaceButton within 3)");
+}
+
 }  // namespace
 }  // namespace tarnline

@@ -10,6 +10,7 @@
 #include "game/economy/flights/UIDiamondPool.h"
 #include "game/economy/leagues/LeagueManager.h"
 #include "game/screens/framework/UIDynamicArea.h"
+#include "game/screens/garage/BottomPanelController.h"
 #include "game/screens/prompts/RateUsPanel.h"
 #include "game/services/boosts/UIRewardedController.h"
 #include "game/services/config/GeneralSettings.h"
@@ -66,6 +67,9 @@ void GameScreen::RaceButtonAction() {
 }
 
 void GameScreen::CheckRaceButton() {
+    // The menu has put the button away, and brings it back when it is left. A race from the menu would come back to a
+    // garage that still thinks it is dressing the car, with neither the menu nor the race button to leave by.
+    if (BottomPanelController::Instance && BottomPanelController::Instance->isCustomizationShow) return;
     if (RateUsPanel::IsFirstTime() || UIRewardedController::instance->f1Active) {
         raceButtonArea->Initialize();
     } else {
