@@ -11,6 +11,7 @@
 #include "game/economy/eventmap/UILeagueItem.h"
 #include "game/economy/leagues/LeagueManager.h"
 #include "game/economy/wallet/CoinManager.h"
+#include "game/services/analytics/AnalyticsDataContainer.h"
 #include "game/services/outside/Mediation.h"
 
 namespace tarnline::drive {
@@ -64,6 +65,9 @@ void Witness::Attach() {
     EventManager::OnClaimDailyReward.Add(owner, [this] { Grant(); });
     EventManager::OnQuestCompleted.Add(owner, [this] { Grant(); });
     EventManager::OnUpgradeButtonClicked.Add(owner, [this] { Grant(); });
+    // The bonus screen hands out levels that fly to their cards, and items that it puts on the car.
+    EventManager::OnInitUpgradeButtons.Add(owner, [this] { Grant(); });
+    EventManager::OnDummyItemSeleceted.Add(owner, [this] { Grant(); });
 
     FullScreenAds& rewarded = Mediation::Get().Rewarded();
     rewarded.OnDisplayed.Add(owner, [this] { unlocksWhenShown = EventUnlocks(); });
@@ -102,6 +106,8 @@ void Witness::RewardedAdvertClosed() {
     if (paidNow) return;
     rewardDueBy = Time::Unscaled() + rewardFlightSeconds;
     rewardScreen = UIEventManager::instance ? EnumName(UIEventManager::instance->GetCurrentScreen()) : "none";
+    // What the placement announced for its analytics.
+    rewardPlacement = AnalyticsDataContainer::Instance()->GetParameter(DataTypes::AdType).at(0).value.value_or("");
 }
 
 void Witness::RaceWon() {
@@ -119,8 +125,9 @@ void Witness::Inspect() {
     if (rewardDueBy && Time::Unscaled() > *rewardDueBy) {
         rewardDueBy.reset();
         faults.push_back(
-            {"reward", fmt::format("a rewarded advert watched to its end on the screen {} paid nothing within {} s",
-                                   rewardScreen, rewardFlightSeconds)});
+            {"reward",
+             fmt::format("a rewarded advert ({}) watched to its end on the screen {} paid nothing within {} s",
+                         rewardPlacement, rewardScreen, rewardFlightSeconds)});
     }
     InspectPurses();
 }

@@ -50,6 +50,7 @@ private:
     /// A watched advert's reward that has not been seen yet, until that unscaled time.
     std::optional<double> rewardDueBy;
     std::string_view rewardScreen;
+    std::string rewardPlacement;
 
     bool winOpen = false;
     int winPayments = 0;
