@@ -150,5 +150,16 @@ TEST_F(GarageScreen, ALeagueLoadedWhileDressingKeepsTheRaceButtonAwayUntilTheMen
             wait until ready RaceButton within 3)");
 }
 
+// The race button slides away as the menu comes in, and a finger can still catch it on the way.
+TEST_F(GarageScreen, TheRaceButtonCaughtAsTheMenuOpensStartsNoRace) {
+    Play(R"(tap StyleTab
+            tap RaceButton
+            wait 2
+            expect screen is GAME
+            expect scene is DRIFT
+            tap LeaveCustomization
+            wait until ready RaceButton within 3)");
+}
+
 }  // namespace
 }  // namespace tarnline

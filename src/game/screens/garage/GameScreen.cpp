@@ -57,9 +57,14 @@ void GameScreen::OnChangeScreen(UIScreenType screen) {
     EventManager::instance->TriggerStaminaBar(StaminaState::Empty, 0);
 }
 
+bool GameScreen::IsDressing() {
+    return BottomPanelController::Instance && BottomPanelController::Instance->isCustomizationShow;
+}
+
 void GameScreen::RaceButtonAction() {
-    // Mid-move the league id has changed but the car has not yet: the race would start with the wrong car.
-    if (LeagueManager::instance->IsMoving()) return;
+    // Mid-move the league id has changed but the car has not yet: the race would start with the wrong car. A button
+    // that is sliding away under the customization menu still takes a finger.
+    if (LeagueManager::instance->IsMoving() || IsDressing()) return;
     SceneLoader::SceneLoadRequest(Scenes::DRAG);
     for (const Handle<UIDynamicArea>& area : closeAreasRaceClick) area->Hide();
     EventManager::instance->ChangeScene(Scenes::DRAG);
@@ -69,7 +74,7 @@ void GameScreen::RaceButtonAction() {
 void GameScreen::CheckRaceButton() {
     // The menu has put the button away, and brings it back when it is left. A race from the menu would come back to a
     // garage that still thinks it is dressing the car, with neither the menu nor the race button to leave by.
-    if (BottomPanelController::Instance && BottomPanelController::Instance->isCustomizationShow) return;
+    if (IsDressing()) return;
     if (RateUsPanel::IsFirstTime() || UIRewardedController::instance->f1Active) {
         raceButtonArea->Initialize();
     } else {

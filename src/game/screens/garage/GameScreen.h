@@ -27,6 +27,9 @@ public:
     Handle<Button> raceButton;
 
 private:
+    /// The customization menu is open, and has put the race button away.
+    static bool IsDressing();
+
     void Awake() override;
     void OnEnable() override;
     void Start() override;
