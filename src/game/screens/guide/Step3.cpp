@@ -4,6 +4,8 @@
 #include "game/core/events/PubSub.h"
 #include "game/core/input/InputEventArgs.h"
 #include "game/core/storage/StoredInt.h"
+#include "game/economy/leagues/LeagueManager.h"
+#include "game/economy/tunings/QuestSettings.h"
 #include "game/screens/garage/BottomPanelController.h"
 #include "game/screens/guide/JessicaDialogScreen.h"
 #include "game/screens/guide/JessicaTutorialManager.h"
@@ -15,6 +17,16 @@ namespace {
 constexpr StoredInt praising{"intermediaryStep3Runing"};
 /// By then the tuning menu has slid in.
 constexpr float liftDelay = 0.5f;
+
+/// The rust is the league's first tuning. Fitted already, as after a restart in another league, it leaves no buy button
+/// to lift, and the step would hold the garage for good.
+bool RustIsGone() {
+    const Handle<QuestSettings> tunings = LeagueManager::instance->currentLeague->QuestSettings();
+    if (!tunings) return false;
+    const auto& quests = tunings->quests.Quests;
+    const auto rust = std::ranges::find_if(quests, [](const auto& quest) { return quest->questID == 0; });
+    return rust != quests.end() && (*rust)->isQuestCompleted;
+}
 
 }  // namespace
 
@@ -32,7 +44,7 @@ void Step3::OnEnable() {
 
 void Step3::StartStep() {
     BottomPanelController::Instance->jessicaTutorialActive = true;
-    if (praising.Get() == 1) return IntermediaryStep();
+    if (praising.Get() == 1 || RustIsGone()) return IntermediaryStep();
 
     buttonDefiner->OnActivate();
     Invoke(&Step3::WaitFirstTap, Time::Delta());

@@ -115,5 +115,22 @@ TEST_F(Guide, TheFormulaCarThatComesFreeDuringARaceWaitsInTheGarage) {
             expect stored JTutorialCompleted is 1)");
 }
 
+// A guide that is resumed at the rust with the rust gone, as after a restart in another league, cannot lift a buy
+// button that the fitted tuning no longer has: she praises the repair instead, and the garage is no longer held.
+TEST_F(Guide, ResumedAtATuningThatIsFittedAlreadySheGoesOnToHerPraise) {
+    ResumeAt(8, 500);
+    Play(R"(tap TuningTab
+            wait until ready Tuning0/BuyTuning within 2
+            tap Tuning0/BuyTuning
+            wait 1
+            seed JTutorialStepIndex 3
+            seed JTutorialCompleted 0
+            restart
+            include steps/boot.steps
+            wait 2
+            tap at 0.5 0.6
+            wait until stored JTutorialStepIndex is 4 within 2)");
+}
+
 }  // namespace
 }  // namespace tarnline
