@@ -8,6 +8,7 @@
 #include "game/economy/upgrades/UpgradeSettings.h"
 #include "game/economy/wallet/CoinManager.h"
 #include "game/garage/drift/Rotater.h"
+#include "game/garage/dyno/Dynamometer.h"
 #include "game/race/opponent/RaceDifficultyController.h"
 #include "game/screens/prompts/RateUsPanel.h"
 
@@ -18,6 +19,7 @@ constexpr double glanceSeconds = 0.4;
 constexpr double slideSeconds = 0.6;
 constexpr double longestHoldSeconds = 6;
 constexpr double restSeconds = 1.5;
+constexpr double runUpSeconds = 0.3;
 constexpr int mostSwipes = 8;
 
 // What it will pay for other things, in prices of the next level of power.
@@ -51,6 +53,12 @@ bool GuideIsTalking() {
 
 double Money() {
     return CoinManager::instance->GetCoin();
+}
+
+/// In the dyno league the pivot stands still, and the bench's rollers count the hold.
+bool IsDrifting() {
+    if (const auto bench = Dynamometer::instance; bench && bench->IsActiveAndEnabled()) return bench->Spinning();
+    return !Rotater::Instance->IsIdle();
 }
 
 }  // namespace
@@ -133,8 +141,10 @@ bool FairPlayer::BuyATuning() {
 }
 
 void FairPlayer::Drift() {
-    const auto interrupted = [] { return !IsOn(UIScreenType::GAME) || Rotater::Instance->IsIdle(); };
+    const auto interrupted = [] { return !IsOn(UIScreenType::GAME) || !IsDrifting(); };
     driver.Press(At(0.5f, 0.55f));
+    // The rollers take a moment to notice.
+    driver.Wait(runUpSeconds);
     std::ignore = driver.WaitUntil(interrupted, longestHoldSeconds);
     driver.Release();
     if (IsOn(UIScreenType::GAME)) driver.Wait(restSeconds);
