@@ -118,4 +118,10 @@ Objects ReachableControls() {
     return Reachable(std::move(controls));
 }
 
+Objects PlayersControls() {
+    Objects controls = ReachableControls();
+    std::erase_if(controls, [](const auto& control) { return control->Path().find("Develop") != std::string::npos; });
+    return controls;
+}
+
 }  // namespace tarnline::drive

@@ -27,5 +27,7 @@ std::string TextOf(std::string_view name);
 
 /// Every control that a finger can work now, in tree order.
 std::vector<engine::Handle<engine::GameObject>> ReachableControls();
+/// Those of them that a player finds: the developer's tools are left out, as they mint money.
+std::vector<engine::Handle<engine::GameObject>> PlayersControls();
 
 }  // namespace tarnline::drive

@@ -31,6 +31,8 @@ void Driver::Start(const std::string& scene) {
     firstScene = scene;
     device->quitting = false;
     ++starts;
+    std::shared_ptr<Store> store = std::make_shared<DiskStore>(device->Folder());
+    if (setup.wrapStore) store = setup.wrapStore(std::move(store));
     game = StartSession({
         .engine = {.assets = Files::BesideProgram(),
                    .seed = setup.seed,
@@ -38,7 +40,7 @@ void Driver::Start(const std::string& scene) {
         .clock = clock,
         .device = device,
         .network = network,
-        .store = std::make_shared<DiskStore>(device->Folder()),
+        .store = std::move(store),
         .outages = outages,
         .screenSize = setup.screenSize,
         .scene = scene,

@@ -36,6 +36,8 @@ struct DriverSetup {
     /// Shows the game in a window, at its real speed.
     bool windowed = false;
     bool verbose = false;
+    /// Stands something between the game and its store, when set.
+    std::function<std::shared_ptr<engine::Store>(std::shared_ptr<engine::Store>)> wrapStore;
 };
 
 /// A simulated phone with the game on it, and a finger. Whatever runs frames starts the game if it is not running, and

@@ -5,6 +5,7 @@
 #include "app/Session.h"
 #include "drive/Bench.h"
 #include "drive/Campaign.h"
+#include "drive/Endure.h"
 #include "drive/Monkey.h"
 #include "drive/Run.h"
 
@@ -20,6 +21,9 @@ struct Options {
     std::vector<std::filesystem::path> journeys;
     std::optional<int> leagues;
     MonkeySetup monkey;
+    int kills = 0;
+    double longestLife = 3;
+    std::filesystem::path ledger;
     /// What the chosen command does. A report whose `failed` is not 0 is a failure, as is anything thrown.
     std::function<Report()> work;
 };
@@ -68,6 +72,20 @@ void DescribeOptions(CLI::App& app, Options& options) {
             std::map<std::string, StartSave>{{"fresh", StartSave::Fresh}, {"advanced", StartSave::Advanced}}));
     monkey.add_option("--saves", options.monkey.saves, "Where the advanced save is built once (default: OUT/saves)")
         ->type_name("DIR");
+
+    CLI::App& endure =
+        AddCommand(app, options, "endure", "Kill a spree at random moments, and see that nothing is lost",
+                   [&] { return Endure(options.setup, options.kills, options.longestLife); });
+    endure.add_option("--kills", options.kills, "How many")->type_name("N")->check(CLI::PositiveNumber)->required();
+    endure.add_option("--life", options.longestLife, "The longest that a spree lives, in seconds (default: 3)")
+        ->type_name("S")
+        ->check(CLI::PositiveNumber);
+
+    AddCommand(app, options, "spree", "Play on until killed, noting every save in a ledger",
+               [&] { return Spree(options.setup, options.ledger); })
+        .add_option("--ledger", options.ledger, "The file")
+        ->type_name("FILE")
+        ->required();
 
     AddCommand(app, options, "bench", "Time the garage, a race and the engine", [&] { return Bench(options.setup); });
 

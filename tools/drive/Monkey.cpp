@@ -208,16 +208,8 @@ private:
         ChaseTransitions();
     }
 
-    std::vector<Handle<GameObject>> TappableControls() {
-        auto controls = ReachableControls();
-        // No player finds the developer's tools, and they mint money.
-        std::erase_if(controls,
-                      [](const auto& control) { return control->Path().find("Develop") != std::string::npos; });
-        return controls;
-    }
-
     void TapAControl() {
-        const auto controls = TappableControls();
+        const auto controls = PlayersControls();
         if (controls.empty()) return;
         const GameObject& control = *OneOf(controls);
         Log::Info("The monkey taps " + control.Path());
