@@ -29,6 +29,14 @@ TEST_F(Flights, MoneyIsCreditedAfterTheLastCoinAndTheCoinsGoHome) {
     EXPECT_TRUE(MoneyAnimator::instance->moveStatus);
 }
 
+TEST_F(Flights, AFlightThatTheGameDidNotLiveToSeeLandIsPaidOnceAtTheNextStart) {
+    Pay(17.9);
+    Play("wait 0.2\nrestart\ninclude steps/boot.steps\nwait 1\nexpect money is 17.9");
+    Play("restart\ninclude steps/boot.steps\nwait 1\nexpect money is 17.9");
+    Pay(5);
+    Play("wait 2\nrestart\ninclude steps/boot.steps\nwait 1\nexpect money is 22.9");
+}
+
 TEST_F(Flights, ANewFlightPaysTheOldOneAndOutlastsItsEnd) {
     Pay(5);
     Play("wait 0.1");

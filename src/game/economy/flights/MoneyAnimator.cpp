@@ -1,7 +1,9 @@
 #include "game/economy/flights/MoneyAnimator.h"
 
+#include "engine/storage/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/events/EventManager.h"
+#include "game/core/text/CalcUtils.h"
 #include "game/economy/flights/FlightPoints.h"
 #include "game/economy/flights/UIDiamondPool.h"
 
@@ -41,6 +43,19 @@ void MoneyAnimator::Awake() {
 
 void MoneyAnimator::OnEnable() {
     Listen(EventManager::OnRaceButtonClicked, [this] { Credit(false); });
+    Listen(EventManager::OnLeagueLoaded, &MoneyAnimator::PayWhatIsOwed);
+}
+
+void MoneyAnimator::Owe(double amount) {
+    if (std::isfinite(amount)) Prefs::SetString(owedKey, CalcUtils::DoubleToString(amount));
+}
+
+void MoneyAnimator::PayWhatIsOwed() {
+    if (std::exchange(settled, true) || moneyActive || !Prefs::HasKey(owedKey)) return;
+    const double owed = CalcUtils::StringToDouble(Prefs::GetString(owedKey));
+    Prefs::DeleteKey(owedKey);
+    Log::Warning(fmt::format("The last game ended before {} of its money was paid; it is paid now", owed));
+    if (std::isfinite(owed)) EventManager::instance->AddCoin(owed, false);
 }
 
 void MoneyAnimator::PlayAnimation(double toAddMoney, UIScreenType activeScreen) {
@@ -54,6 +69,7 @@ void MoneyAnimator::PlayAnimation(double toAddMoney, UIScreenType activeScreen) 
 Routine MoneyAnimator::MoneyRoutine(double amount) {
     moneyActive = std::isfinite(amount);
     currentAddOn = amount;
+    if (moneyActive) Owe(amount);
 
     const bool isWin = runScreen == UIScreenType::WIN;
     const int count = FlyingCoinCount(amount);
@@ -67,7 +83,9 @@ Routine MoneyAnimator::MoneyRoutine(double amount) {
 }
 
 void MoneyAnimator::Credit(bool animated) {
-    if (std::exchange(moneyActive, false)) EventManager::instance->AddCoin(currentAddOn, animated);
+    if (!std::exchange(moneyActive, false)) return;
+    Prefs::DeleteKey(owedKey);
+    EventManager::instance->AddCoin(currentAddOn, animated);
 }
 
 Handle<RectTransform> MoneyAnimator::StartAnchor() const {

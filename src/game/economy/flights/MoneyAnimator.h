@@ -10,9 +10,13 @@ namespace tarnline {
 int FlyingCoinCount(double amount);
 
 /// Pays a reward with a flight of coins to the counter. One amount is in flight at a time.
+///
+/// What is in flight is owed, and the store knows it from the frame in which the flight begins: a game that ends before
+/// the credit pays it when it next loads a league. So a race's prize, or the offline earnings, are never had by halves.
 class MoneyAnimator : public Component {
 public:
     static inline Handle<MoneyAnimator> instance;
+    static constexpr std::string_view owedKey = "UnpaidMoney";
 
     void Describe(Fields& fields) override;
 
@@ -22,6 +26,8 @@ public:
     void InstatiateUIImage(bool win, bool isWin);
     /// Coins from a place in the world. They pay nothing.
     void PlayAnimationSingleMoney(int toAddMoney, Vec3 startPos);
+    /// Stores that amount as owed, until a flight takes its place. For a prize that is earned before it is paid.
+    static void Owe(double amount);
 
     /// The last flight is over. The end panels wait for it.
     bool moveStatus = false;
@@ -35,6 +41,8 @@ private:
     Routine MoneyRoutine(double amount);
     Routine SingleMoneyRoutine(int count, Vec3 startPos);
     void Credit(bool animated);
+    /// What an earlier run owed, once a league is there to be paid in.
+    void PayWhatIsOwed();
     Handle<RectTransform> StartAnchor() const;
 
     UIDiamondAnimationType animationType = UIDiamondAnimationType::LINEAR;
@@ -59,6 +67,7 @@ private:
     /// `currentAddOn` is still owed.
     bool moneyActive = false;
     double currentAddOn = 0;
+    bool settled = false;
 };
 
 }  // namespace tarnline

@@ -10,6 +10,7 @@
 #include "game/core/text/CalcUtils.h"
 #include "game/core/text/NumberFormatter.h"
 #include "game/core/text/NumberText.h"
+#include "game/economy/flights/MoneyAnimator.h"
 #include "game/economy/progress/LeagueWinUIManager.h"
 #include "game/highway/HighwayResult.h"
 #include "game/race/flow/DragLevelManager.h"
@@ -87,6 +88,8 @@ void WinScreen::WinScreenActive() {
     UpdateTexts(getCoinTexts, CalcUtils::FormatNumber(collectedMoney));
     for (const auto& confetti : confetties) confetti->gameObject->SetActive(true);
     AdvanceLevel();
+    // The win is stored now and the prize when the player has chosen how to take it: until then it is owed.
+    MoneyAnimator::Owe(collectedMoney);
 
     StopAllCoroutines();
     PlayClaimRewardAnimation();

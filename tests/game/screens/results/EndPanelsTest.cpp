@@ -75,6 +75,12 @@ TEST_F(EndPanels, AnEarlyRetryWaitsForItsOwnPayout) {
     EXPECT_EQ(MoneyOnLeaving(), 100);
 }
 
+TEST_F(EndPanels, APrizeThatTheGameDidNotLiveToPayIsPaidOnceAtTheNextStart) {
+    OpenWin();
+    Play("restart\ninclude steps/boot.steps\nwait 1\nexpect money is 100");
+    Play("restart\ninclude steps/boot.steps\nwait 1\nexpect money is 100");
+}
+
 TEST_F(EndPanels, ATicketPaysOnceHoweverOftenTheButtonIsPressed) {
     EventManager::AddTicket(3);
     OpenWin();
