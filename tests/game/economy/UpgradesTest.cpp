@@ -36,10 +36,13 @@ TEST_F(Upgrades, TheStoredIncomeLagsALevelAndALoadMakesUpForIt) {
     EXPECT_EQ(UpgradeSettings::GetData().incomeUpgrade.currentValue, 2.5f);
 }
 
-TEST_F(Upgrades, ATokenThatLandsDuringAMoveGoesToTheLeagueThatEarnedIt) {
+// A game that ends while the token is in the air must not lose the level: it is stored as the token takes off.
+TEST_F(Upgrades, ATokenPaysItsLevelAsItTakesOffToTheLeagueThatEarnedIt) {
     Boot();
     FlyStaminaToken();
-    Play("wait 0.9\nexpect stamina-level is 1");
+    Play("expect stamina-level is 2");
+    EXPECT_EQ(Stored("LeagueBRONZEUpgrKey").staminaUpgrade.level, 2);
+    Play("wait 0.9");
     Ladder().NextLeague();
     FinishMove();
     Play("expect stamina-level is 1");

@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/economy/flights/FlightPoints.h"
 #include "game/economy/flights/UIUpgradeBonusPool.h"
+#include "game/economy/upgrades/UpgradeSettings.h"
 
 namespace tarnline {
 
@@ -18,9 +19,14 @@ void UpgradeBonusAnimator::Awake() {
 }
 
 void UpgradeBonusAnimator::PlayAnimation(int count, RewardedType type, bool animateIncome) {
-    if (type == RewardedType::SPEED || type == RewardedType::TIRE || animateIncome) {
-        StartCoroutine(BonusAnimationRoutine(count, type));
-    }
+    if (type != RewardedType::SPEED && type != RewardedType::TIRE && !animateIncome) return;
+    // The levels are had in the frame that earns them, and the tokens only show them arriving: a game that ends while
+    // they are in the air has them all the same.
+    const UpgradeTypes upgrade = type == RewardedType::TIRE     ? UpgradeTypes::Stamina
+                                 : type == RewardedType::INCOME ? UpgradeTypes::Income
+                                                                : UpgradeTypes::Power;
+    for (int level = 0; level < count; ++level) UpgradeSettings::Upgrade(upgrade);
+    StartCoroutine(BonusAnimationRoutine(count, type));
 }
 
 Routine UpgradeBonusAnimator::BonusAnimationRoutine(int count, RewardedType type) {

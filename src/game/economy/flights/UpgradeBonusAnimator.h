@@ -12,7 +12,8 @@ class UpgradeBonusAnimator : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// Any type but `SPEED` and `TIRE` flies only with `animateIncome`.
+    /// Grants that many levels at once, and flies a token for each. Any type but `SPEED` and `TIRE` does so only with
+    /// `animateIncome`.
     void PlayAnimation(int count, RewardedType type, bool animateIncome);
     /// A type that is neither `TIRE` nor `INCOME` goes to power. Several batches may fly at once.
     Routine BonusAnimationRoutine(int count, RewardedType type);

@@ -32,7 +32,7 @@ public:
     void Nothanks();
     void OnInterstitialComplete();
 
-    /// A flying token has landed: one free level.
+    /// A flying token has landed on its card, with a level that was had when it took off.
     void OnBonusAnimationCompleted(bool isTire, bool isIncome);
 
     /// The claim button.

@@ -170,7 +170,6 @@ void BonusScreen::GainItem() {
 }
 
 void BonusScreen::OnBonusAnimationCompleted(bool isTire, bool isIncome) {
-    UpgradeSettings::Upgrade(isIncome ? UpgradeTypes::Income : isTire ? UpgradeTypes::Stamina : UpgradeTypes::Power);
     for (const auto& card : isIncome ? incomeButton : isTire ? tireButton : powerButton) card->Animation();
     EventManager::instance->InitButtons();
 }
