@@ -6,9 +6,9 @@
 
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
-#include <spawn.h>
 #include <sys/wait.h>
 
+#include "drive/Child.h"
 #include "drive/Controls.h"
 #include "drive/FairPlayer.h"
 #include "drive/Ledger.h"
@@ -18,8 +18,6 @@
 #include "engine/ui/Interface.h"
 #include "game/core/events/UIEventManager.h"
 #include "game/economy/leagues/LeagueManager.h"
-
-extern char** environ;
 
 namespace tarnline::drive {
 
@@ -154,24 +152,9 @@ private:
     }
 
     pid_t Launch(int round, const fs::path& ledgerFile, const fs::path& logFile) {
-        const std::string self = fs::read_symlink("/proc/self/exe").string();
-        std::vector<std::string> words = {self,         "spree",
-                                          "--data-dir", data.string(),
-                                          "--seed",     fmt::to_string(setup.seed * 1000 + round),
-                                          "--ledger",   ledgerFile.string()};
-        std::vector<char*> argv;
-        for (std::string& word : words) argv.push_back(word.data());
-        argv.push_back(nullptr);
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        pid_t spree = 0;
-        const int error = posix_spawn(&spree, self.c_str(), &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (error != 0) throw Failure("cannot start a spree: " + std::generic_category().message(error));
-        return spree;
+        return drive::Launch({.words = {"tarnline-drive", "spree", "--data-dir", data.string(), "--seed",
+                                        fmt::to_string(setup.seed * 1000 + round), "--ledger", ledgerFile.string()},
+                              .log = logFile});
     }
 
     /// What the store holds must be a state that the game committed; the newer, the better.
@@ -221,22 +204,24 @@ private:
 class Spender {
 public:
     Spender(DriverSetup setup, const fs::path& ledgerFile) : random(setup.seed) {
-        setup.wrapStore = [this, ledgerFile](std::shared_ptr<Store> store) {
-            ledger = std::make_shared<LedgerStore>(std::move(store), ledgerFile);
-            return ledger;
-        };
+        if (!ledgerFile.empty()) {
+            setup.wrapStore = [this, ledgerFile](std::shared_ptr<Store> store) {
+                ledger = std::make_shared<LedgerStore>(std::move(store), ledgerFile);
+                return ledger;
+            };
+        }
         driver.emplace(setup);
         player.emplace(*driver);
     }
 
-    [[noreturn]] void Run() {
+    Report Run(double minutes) {
         // The way in may pass the start screen, the guide's first words and the offline earnings.
         while (!InTheGarage()) {
             if (driver->SecondsPlayed() > startLimitSeconds) throw Failure("the game did not reach the garage");
             std::ignore = player->Act();
         }
-        ledger->Mark("ready");
-        for (;;) {
+        if (ledger) ledger->Mark("ready");
+        while (minutes <= 0 || driver->SecondsPlayed() < minutes * 60) {
             const float roll = random.Value();
             if (roll < randomTapShare) {
                 TapAControl();
@@ -246,6 +231,8 @@ public:
                 std::ignore = player->Act();
             }
         }
+        driver->Quit();
+        return {{"failed", 0}, {"minutes", driver->SecondsPlayed() / 60}};
     }
 
 private:
@@ -264,8 +251,8 @@ private:
 
 }  // namespace
 
-Report Spree(const DriverSetup& setup, const fs::path& ledger) {
-    Spender(setup, ledger).Run();
+Report Spree(const DriverSetup& setup, const fs::path& ledger, double minutes) {
+    return Spender(setup, ledger).Run(minutes);
 }
 
 Report Endure(const DriverSetup& setup, int kills, double longestLifeSeconds) {

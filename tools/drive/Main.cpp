@@ -5,6 +5,7 @@
 #include "app/Session.h"
 #include "drive/Bench.h"
 #include "drive/Campaign.h"
+#include "drive/Damage.h"
 #include "drive/Endure.h"
 #include "drive/Monkey.h"
 #include "drive/Run.h"
@@ -21,9 +22,12 @@ struct Options {
     std::vector<std::filesystem::path> journeys;
     std::optional<int> leagues;
     MonkeySetup monkey;
+    /// How long a spree plays before it stops of itself.
+    double minutes = 0;
     int kills = 0;
     double longestLife = 3;
     std::filesystem::path ledger;
+    bool quick = false;
     /// What the chosen command does. A report whose `failed` is not 0 is a failure, as is anything thrown.
     std::function<Report()> work;
 };
@@ -81,11 +85,16 @@ void DescribeOptions(CLI::App& app, Options& options) {
         ->type_name("S")
         ->check(CLI::PositiveNumber);
 
-    AddCommand(app, options, "spree", "Play on until killed, noting every save in a ledger",
-               [&] { return Spree(options.setup, options.ledger); })
-        .add_option("--ledger", options.ledger, "The file")
-        ->type_name("FILE")
-        ->required();
+    CLI::App& spree = AddCommand(app, options, "spree", "Play on until killed, noting every save in a ledger",
+                                 [&] { return Spree(options.setup, options.ledger, options.minutes); });
+    spree.add_option("--ledger", options.ledger, "The file")->type_name("FILE");
+    spree.add_option("--minutes", options.minutes, "Of game time, after which it stops (default: never)")
+        ->type_name("M")
+        ->check(CLI::PositiveNumber);
+
+    AddCommand(app, options, "damage", "Start on a store with one thing wrong at a time, and see that nothing is lost",
+               [&] { return Damage(options.setup, options.quick); })
+        .add_flag("--quick", options.quick, "One damage of each key, in turn");
 
     AddCommand(app, options, "bench", "Time the garage, a race and the engine", [&] { return Bench(options.setup); });
 

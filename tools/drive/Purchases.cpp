@@ -29,9 +29,10 @@ const std::regex tuningsKey(".+QuestsCompletedQuestCount");
 const std::regex tradesKey(".+ShopCKey");
 const std::regex looksKey("Unlocked_.+");
 
-/// Prices are worked out in doubles and stored as text: a cent's millionth either way is the same price.
-bool SameAmount(double a, double b) {
-    return std::abs(a - b) <= 1e-6 * std::max({1.0, std::abs(a), std::abs(b)});
+/// Prices are worked out in doubles and stored as text, so a price is paid to within a millionth of itself, and a
+/// balance moves in steps of its own size: at 1e25 a sum of a billion is lost in the rounding.
+bool SameAmount(double paid, double price, double balance) {
+    return std::abs(paid - price) <= 1e-6 * std::max(1.0, std::abs(price)) + 1e-12 * std::abs(balance);
 }
 
 template <class Record>
@@ -64,23 +65,32 @@ std::optional<double> Amount(const SpelledValues& state, std::string_view key) {
     return text ? std::optional(CalcUtils::StringToDouble(*text)) : std::nullopt;
 }
 
+/// A wallet's balance before a commit, and what the commit did to it.
+struct Change {
+    double before = 0;
+    double by = 0;
+};
+
 /// What one commit did to the balances.
 struct Movement {
-    /// Each wallet's change: the main money's, and each event league's.
-    std::vector<double> money;
+    /// The main money's, and each event league's.
+    std::vector<Change> money;
     int gold = 0;
     int tickets = 0;
     int nitro = 0;
     bool advertWatched = false;
 
     bool Spent(double price) const {
-        return std::ranges::any_of(money, [&](double change) { return SameAmount(-change, price); });
+        return std::ranges::any_of(money, [&](Change change) { return SameAmount(-change.by, price, change.before); });
+    }
+    bool Credited(double amount) const {
+        return std::ranges::any_of(money, [&](Change change) { return SameAmount(change.by, amount, change.before); });
     }
     bool AnySpent() const {
-        return std::ranges::any_of(money, [](double change) { return change < 0; });
+        return std::ranges::any_of(money, [](Change change) { return change.by < 0; });
     }
     bool AnyEarned() const {
-        return std::ranges::any_of(money, [](double change) { return change > 0; }) || gold > 0 || tickets > 0 ||
+        return std::ranges::any_of(money, [](Change change) { return change.by > 0; }) || gold > 0 || tickets > 0 ||
                nitro > 0;
     }
     /// By an advert, or a ticket in its place.
@@ -97,15 +107,16 @@ Movement Between(const SpelledValues& before, const SpelledValues& after, const 
     const auto progressBefore = Parsed<GameState>(before, std::string(progressKey));
     const auto progressAfter = Parsed<GameState>(after, std::string(progressKey));
     if (progressBefore && progressAfter) {
-        movement.money.push_back(CalcUtils::StringToDouble(progressAfter->moneyPrefSave) -
-                                 CalcUtils::StringToDouble(progressBefore->moneyPrefSave));
+        const double money = CalcUtils::StringToDouble(progressBefore->moneyPrefSave);
+        movement.money.push_back({money, CalcUtils::StringToDouble(progressAfter->moneyPrefSave) - money});
         movement.gold = progressAfter->gold - progressBefore->gold;
         movement.tickets = progressAfter->rewardedTicket - progressBefore->rewardedTicket;
         movement.nitro = progressAfter->nos - progressBefore->nos;
     }
     for (const std::string& key : keys) {
         if (!std::regex_match(key, eventMoneyKey)) continue;
-        movement.money.push_back(Amount(after, key).value_or(0) - Amount(before, key).value_or(0));
+        const double money = Amount(before, key).value_or(0);
+        movement.money.push_back({money, Amount(after, key).value_or(0) - money});
     }
     movement.advertWatched =
         Rose(before, after, std::string(advertsWatchedKey)) || Rose(before, after, std::string(interstitialsKey));
@@ -166,7 +177,8 @@ std::vector<std::string> Audit::Check(const Ledger& ledger) {
                 if (!movement.AnyEarned()) fail("a daily gift was claimed and not given");
             } else if (key == unpaidKey && !after.contains(key)) {
                 ++seen["credits"];
-                if (!movement.AnyEarned()) fail("money that was owed was forgotten and not paid");
+                const double owed = Amount(before, unpaidKey).value_or(0);
+                if (!movement.Credited(owed)) fail(fmt::format("{} that was owed was forgotten and not paid", owed));
             }
         }
         const bool moved = std::ranges::find(keys, "PlayerCurrentLeague") != keys.end();
