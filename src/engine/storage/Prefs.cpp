@@ -1,9 +1,17 @@
 #include "engine/storage/Prefs.h"
 
+#include <fmt/format.h>
+
+#include "engine/platform/Log.h"
+
 namespace engine {
 namespace {
 
 const StoredValue absent;
+
+bool IsDeletion(const StoredValue& value) {
+    return std::holds_alternative<std::monostate>(value);
+}
 
 template <class T, class Fallback>
 T GetAs(std::string_view key, Fallback fallback) {
@@ -50,9 +58,24 @@ void Prefs::Set(std::string_view key, StoredValue value) {
     auto entry = prefs.values.find(key);
     if (entry == prefs.values.end()) entry = prefs.values.emplace(key, absent).first;
     if (entry->second == value) return;
+    if (!IsDeletion(entry->second) && !IsDeletion(value) && entry->second.index() != value.index()) {
+        KeepAside(key, entry->second);
+    }
 
     entry->second = std::move(value);
     if (std::ranges::find(prefs.changed, &*entry) == prefs.changed.end()) prefs.changed.push_back(&*entry);
+}
+
+// The game writes every key in one kind only, so one that holds another was damaged, and could not be read.
+void Prefs::KeepAside(std::string_view key, const StoredValue& value) {
+    std::string aside = fmt::format("{}.damaged", key);
+    for (int number = 2; HasKey(aside); ++number) {
+        if (Get(aside) == value) return;
+        aside = fmt::format("{}.damaged{}", key, number);
+    }
+    Set(aside, value);
+    Log::Error(fmt::format(
+        R"(The stored value "{}" was of another kind than the one written over it. It is kept as "{}".)", key, aside));
 }
 
 void Prefs::Commit() {

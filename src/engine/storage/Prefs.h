@@ -11,7 +11,8 @@
 namespace engine {
 
 /// The preference store: values by key, read from memory. All writes of one frame are kept together or not at all.
-/// A key that holds another type than the one asked for gives the fallback.
+/// A key that holds another type than the one asked for gives the fallback, and a value written over one of another
+/// type keeps that one under "<key>.damaged" (or "<key>.damaged2" and so on), and reports it.
 class Prefs {
 public:
     explicit Prefs(std::shared_ptr<Store> store = std::make_shared<MemoryStore>());
@@ -34,6 +35,7 @@ public:
 private:
     friend class Engine;
 
+    static void KeepAside(std::string_view key, const StoredValue& value);
     void Commit();
     void Flush();
 

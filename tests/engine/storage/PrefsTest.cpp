@@ -68,6 +68,19 @@ TEST_F(PrefsTest, ValuesKeepTheirTypesThroughARestart) {
     EXPECT_FALSE(Prefs::HasKey("digits"));
 }
 
+TEST_F(PrefsTest, AValueWrittenOverOneOfAnotherKindKeepsThatOneAsideOnce) {
+    Prefs::SetString("gold", "lots");
+    Prefs::SetInt("gold", 5);
+    Prefs::SetString("gold", "lots");
+    Prefs::SetInt("gold", 5);
+    Prefs::SetInt("gold", 6);
+    Prefs::DeleteKey("gold");
+    EXPECT_EQ(Prefs::Get("gold.damaged"), StoredValue("lots"));
+    EXPECT_EQ(Prefs::Get("gold.damaged2"), StoredValue(5));
+    EXPECT_FALSE(Prefs::HasKey("gold.damaged3"));
+    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr(R"("gold.damaged")"), HasSubstr("gold.damaged2")));
+}
+
 TEST_F(PrefsTest, WritesReachTheStoreAtTheEndOfTheFrameOrOnAPause) {
     Prefs::SetInt("gold", 1);
     EXPECT_TRUE(store->Load().empty());
