@@ -31,9 +31,13 @@ TEST_F(Records, AnUpdateBeforeTheFirstLoadKeepsWhatWasStored) {
     EXPECT_EQ(Stored().level, 0);
 }
 
-TEST_F(Records, DamagedTextIsReportedAndKeptBeforeTheFirstRunRecordTakesItsPlace) {
-    for (const char* damaged : {"<GameState><gold>many</gold></GameState>", "<GameSta"}) {
-        Prefs::SetString("State", damaged);
+TEST_F(Records, DamagedTextIsReportedAndKeptAsItWasBeforeTheFirstRunRecordTakesItsPlace) {
+    using engine::StoredValue;
+    for (const StoredValue& damaged :
+         {StoredValue("<GameState><gold>many</gold></GameState>"), StoredValue("<GameSta"), StoredValue(7)}) {
+        // As a damaged disk would bring it, and not as a write over the last record.
+        Prefs::DeleteKey("State");
+        Prefs::Set("State", damaged);
         Open();
         Step();
         EXPECT_EQ(Stored().level, 1);
@@ -41,7 +45,9 @@ TEST_F(Records, DamagedTextIsReportedAndKeptBeforeTheFirstRunRecordTakesItsPlace
     }
     EXPECT_THAT(Prefs::GetString("State.damaged"), HasSubstr("many"));
     EXPECT_EQ(Prefs::GetString("State.damaged2"), "<GameSta");
-    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("State.damaged"), HasSubstr("State.damaged2")));
+    EXPECT_EQ(Prefs::Get("State.damaged3"), StoredValue(7));
+    EXPECT_THAT(Logged(LogLevel::Error),
+                ElementsAre(HasSubstr("State.damaged"), HasSubstr("State.damaged2"), HasSubstr("State.damaged3")));
 }
 
 TEST_F(Records, EverySceneReadsAndPublishesTheSettingsAgain) {

@@ -36,7 +36,8 @@ struct SaveHelper {
         }
     }
 
-    /// Reports the value under `key` as damaged, and copies it to "<key>.damaged", or "<key>.damaged2" and so on.
+    /// Reports the value under `key` as damaged, and copies it as it is to "<key>.damaged", or "<key>.damaged2" and so
+    /// on, unless one of them holds it already.
     static void SetAside(const std::string& key, std::string_view reason);
 };
 
