@@ -110,6 +110,8 @@ int main(int argc, char** argv) {
         return app.exit(error) == 0 ? EXIT_SUCCESS : tarnline::usageExitCode;
     } catch (const std::exception& error) {
         fmt::print(stderr, "tarnline: {}\n", error.what());
+        // Started from a menu, the player has no terminal to read it in.
+        engine::Window::Alert("Tarnline", fmt::format("The game cannot start: {}.", error.what()));
         return EXIT_FAILURE;
     }
 }

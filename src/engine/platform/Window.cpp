@@ -97,6 +97,11 @@ Window::Video::~Video() {
     SDL_VideoQuit();
 }
 
+void Window::Alert(const std::string& title, const std::string& message) {
+    // SDL needs neither its video nor a window for it.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 Window::Window(const WindowSetup& setup)
     : video(setup.offScreen), surface(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
     constexpr int centred = SDL_WINDOWPOS_CENTERED;

@@ -34,6 +34,9 @@ public:
 
     /// Throws a `DisplayError`.
     explicit Window(const WindowSetup& setup);
+    /// Tells the player in a box of its own, and waits for it to be closed. Where there is no display to show it on, it
+    /// does nothing.
+    static void Alert(const std::string& title, const std::string& message);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();
