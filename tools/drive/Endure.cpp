@@ -4,7 +4,6 @@
 #include <fstream>
 #include <thread>
 
-#include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
@@ -27,6 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// Of game time.
 constexpr double startLimitSeconds = 120;
 /// A start that takes longer than this, in the wall's time, is a hang.
 constexpr double startHangSeconds = 60;
@@ -38,6 +38,7 @@ constexpr float randomTapShare = 0.15f;
 constexpr float timeAwayShare = 0.03f;
 constexpr float shortestAwaySeconds = 600;
 constexpr float longestAwaySeconds = 26 * 3600;
+constexpr double calendarSeconds = 1;
 
 bool InTheGarage() {
     return LeagueManager::instance && UIEventManager::instance &&
@@ -227,6 +228,7 @@ public:
                 TapAControl();
             } else if (roll < randomTapShare + timeAwayShare) {
                 driver->Pause(random.Range(shortestAwaySeconds, longestAwaySeconds));
+                VisitTheCalendar();
             } else {
                 std::ignore = player->Act();
             }
@@ -236,6 +238,15 @@ public:
     }
 
 private:
+    /// A day away may have brought a gift. The fair player closes the calendar again.
+    void VisitTheCalendar() {
+        for (const std::string_view control : {"CalendarButton", "Collect"}) {
+            if (!CanTap(control)) return;
+            driver->Tap(TouchPoint(control));
+            driver->Wait(calendarSeconds);
+        }
+    }
+
     void TapAControl() {
         const auto controls = PlayersControls();
         if (controls.empty()) return;

@@ -83,8 +83,10 @@ struct Movement {
     bool Spent(double price) const {
         return std::ranges::any_of(money, [&](Change change) { return SameAmount(-change.by, price, change.before); });
     }
+    /// At least that much: a drift may pay in the same frame.
     bool Credited(double amount) const {
-        return std::ranges::any_of(money, [&](Change change) { return SameAmount(change.by, amount, change.before); });
+        return std::ranges::any_of(
+            money, [&](Change change) { return change.by >= amount || SameAmount(change.by, amount, change.before); });
     }
     bool AnySpent() const {
         return std::ranges::any_of(money, [](Change change) { return change.by < 0; });
