@@ -22,6 +22,7 @@ constexpr std::string_view advertsWatchedKey = "TRCKQVNSS";
 constexpr std::string_view interstitialsKey = "Analytics_InterstitialCount";
 constexpr std::string_view daysClaimedKey = "LCKQVN";
 constexpr std::string_view unpaidKey = "UnpaidMoney";
+constexpr double hugeBalance = 1e20;
 const std::regex upgradesKey("League[A-Z]+UpgrKey");
 const std::regex winsKey("League[A-Z]+Key");
 const std::regex eventMoneyKey("LeagueMQVN[0-9]+");
@@ -97,6 +98,10 @@ struct Movement {
     }
     /// By an advert, or a ticket in its place.
     bool PaidOtherwise() const { return advertWatched || tickets < 0; }
+    /// So rich that a gift of a few days' income may be less than one step of the balance, and be lost in the rounding.
+    bool BeyondGifts() const {
+        return std::ranges::any_of(money, [](Change change) { return std::abs(change.before) >= hugeBalance; });
+    }
 };
 
 /// An absent count is a count of none.
@@ -175,6 +180,10 @@ std::vector<std::string> Audit::Check(const Ledger& ledger) {
             } else if (std::regex_match(key, looksKey) && Whole(after, key) == 1 && Whole(before, key) != 1) {
                 ++seen["looks"];
             } else if (key == daysClaimedKey && Rose(before, after, key)) {
+                if (!movement.AnyEarned() && movement.BeyondGifts()) {
+                    ++seen["gifts_lost_in_rounding"];
+                    continue;
+                }
                 ++seen["gifts"];
                 if (!movement.AnyEarned()) fail("a daily gift was claimed and not given");
             } else if (key == unpaidKey && !after.contains(key)) {
