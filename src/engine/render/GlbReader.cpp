@@ -45,6 +45,7 @@ public:
         const tinygltf::BufferView& view = Item(gltf.bufferViews, accessor.bufferView);
         const std::vector<unsigned char>& buffer = Item(gltf.buffers, view.buffer).data;
         type = accessor.componentType;
+        normalized = accessor.normalized;
         width = tinygltf::GetNumComponentsInType(accessor.type);
         componentSize = tinygltf::GetComponentSizeInBytes(type);
         count = accessor.count;
@@ -63,13 +64,14 @@ public:
 
     size_t Count() const { return count; }
 
-    /// Integers are read as fractions. Components that the file leaves out are 1.
+    /// Normalized integers are read as fractions, signed ones as the standard's quantized meshes have them, and other
+    /// integers as they are. Components that the file leaves out are 1.
     Vec4 Vector(size_t index) const {
         Require(index < count, "an attribute is shorter than the positions");
         Vec4 vector(1);
         for (int i = 0; i < width; ++i) {
             const unsigned char* at = first + index * stride + i * componentSize;
-            vector[i] = type == TINYGLTF_COMPONENT_TYPE_FLOAT ? Unaligned<float>(at) : Fraction(at);
+            vector[i] = type == TINYGLTF_COMPONENT_TYPE_FLOAT ? Unaligned<float>(at) : Number(at);
             Require(std::isfinite(vector[i]), "a number is not finite");
         }
         return vector;
@@ -85,15 +87,21 @@ private:
         return Unaligned<uint32_t>(at);
     }
 
-    float Fraction(const unsigned char* at) const {
-        const uint32_t value = Integer(at);
-        return static_cast<float>(value) / static_cast<float>((uint64_t{1} << 8 * componentSize) - 1);
+    float Number(const unsigned char* at) const {
+        if (type == TINYGLTF_COMPONENT_TYPE_BYTE || type == TINYGLTF_COMPONENT_TYPE_SHORT) {
+            const float value = type == TINYGLTF_COMPONENT_TYPE_BYTE ? Unaligned<int8_t>(at) : Unaligned<int16_t>(at);
+            const float largest = type == TINYGLTF_COMPONENT_TYPE_BYTE ? INT8_MAX : INT16_MAX;
+            return normalized ? std::max(value / largest, -1.0f) : value;
+        }
+        const auto value = static_cast<float>(Integer(at));
+        return normalized ? value / static_cast<float>((uint64_t{1} << 8 * componentSize) - 1) : value;
     }
 
     const unsigned char* first;
     size_t count;
     size_t stride;
     int type;
+    bool normalized;
     int width;
     int componentSize;
 };

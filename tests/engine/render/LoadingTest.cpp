@@ -21,6 +21,38 @@ TEST_F(Loading, AModelsNodesBecomeChildrenInTheEnginesSpace) {
     EXPECT_NEAR(Named<MeshRenderer>("Card")->SharedMaterial()->color.g, 0.5f, 0.005f);
 }
 
+TEST_F(Loading, QuantizedNormalsAndColoursReadAsTheFractionsThatTheyStandFor) {
+    ModelFixture model;
+    const auto replace = [&](const std::string& from, const std::string& to) {
+        model.json.replace(model.json.find(from), from.size(), to);
+    };
+    // Signed bytes padded to four, as the standard's quantized meshes have them, and colours in 16 bits.
+    replace(R"("COLOR_0": 2})", R"("COLOR_0": 3, "NORMAL": 4})");
+    replace(R"("type": "VEC4"}])", R"("type": "VEC4"},
+        {"bufferView": 3, "componentType": 5123, "normalized": true, "count": 4, "type": "VEC4"},
+        {"bufferView": 4, "componentType": 5120, "normalized": true, "count": 4, "type": "VEC3"}])");
+    replace(R"("byteLength": 16}])", R"("byteLength": 16},
+        {"buffer": 0, "byteOffset": 76, "byteLength": 32}, {"buffer": 0, "byteOffset": 108, "byteLength": 16,
+         "byteStride": 4}])");
+    replace(R"("byteLength": 76})", R"("byteLength": 124})");
+    const std::array<uint16_t, 16> colors = {0, 65535, 0, 65535, 65535, 0, 0, 65535, 0, 0, 0, 65535, 0, 0, 0, 0};
+    const std::array<int8_t, 16> normals = {0, 0, -127, 0, 127, 0, 0, 0, 0, -128, 0, 0, 0, 64, 0, 0};
+    model.more = std::string(reinterpret_cast<const char*>(colors.data()), sizeof colors) +
+                 std::string(reinterpret_cast<const char*>(normals.data()), sizeof normals);
+
+    const auto read = ReadGlb(model.Encode(), "quantized.glb");
+    const std::span<const MeshVertex> vertices = read->FindMesh("Card").Vertices();
+    ASSERT_EQ(vertices.size(), 4u);
+    // The file's x is mirrored, and -128 is -1 as -127 is.
+    EXPECT_EQ(vertices[0].normal, Vec3(0, 0, -1));
+    EXPECT_EQ(vertices[1].normal, Vec3(-1, 0, 0));
+    EXPECT_EQ(vertices[2].normal, Vec3(0, -1, 0));
+    EXPECT_NEAR(vertices[3].normal.y, 64 / 127.0f, 1e-6f);
+    EXPECT_EQ(vertices[0].color, (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(vertices[1].color, (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(vertices[3].color.a, 0);
+}
+
 TEST_F(Loading, AModelThatContradictsItselfIsNamed) {
     const std::pair<std::string, std::string> faults[] = {
         {R"("count": 4, "type": "VEC3")", R"("count": 5, "type": "VEC3")"},

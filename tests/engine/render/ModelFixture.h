@@ -26,6 +26,8 @@ struct ModelFixture {
     std::array<float, 12> positions = {-1, -1, 0, -1, 1, 0, 1, 1, 0, 1, -1, 0};
     std::array<uint16_t, 6> indices = {0, 1, 2, 0, 2, 3};
     std::array<uint8_t, 4> color = {255, 255, 255, 255};
+    /// Bytes after the fixture's own, for views that a test adds.
+    std::string more;
 
     std::string Encode() const {
         const auto bytes = [](const auto& value) {
@@ -33,7 +35,8 @@ struct ModelFixture {
         };
         const auto word = [&](size_t value) { return bytes(static_cast<uint32_t>(value)); };
         const std::string text = json + std::string(3 - (json.size() + 3) % 4, ' ');
-        const std::string data = bytes(positions) + bytes(indices) + bytes(std::array{color, color, color, color});
+        const std::string data =
+            bytes(positions) + bytes(indices) + bytes(std::array{color, color, color, color}) + more;
         const std::string chunks = word(text.size()) + "JSON" + text + word(data.size()) + "BIN" + '\0' + data;
         return "glTF" + word(2) + word(12 + chunks.size()) + chunks;
     }

@@ -1,5 +1,8 @@
 #include "bake/mesh/Glb.h"
 
+#include <algorithm>
+#include <array>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -95,22 +98,65 @@ private:
         tinygltf::Primitive out;
         out.mode = TINYGLTF_MODE_TRIANGLES;
         out.material = MaterialIndex(material);
-        out.indices = AddAccessor(slot.indices, TINYGLTF_TYPE_SCALAR);
+        out.indices = AddIndices(slot.indices, slot.positions.size());
         out.attributes["POSITION"] = AddAccessor(slot.positions, TINYGLTF_TYPE_VEC3);
         engine::Bounds bounds;
         for (Vec3 position : slot.positions) bounds.Include(position);
         file.accessors.back().minValues = {bounds.min.x, bounds.min.y, bounds.min.z};
         file.accessors.back().maxValues = {bounds.max.x, bounds.max.y, bounds.max.z};
-        out.attributes["NORMAL"] = AddAccessor(slot.normals, TINYGLTF_TYPE_VEC3);
-        out.attributes["COLOR_0"] = AddAccessor(slot.colors, TINYGLTF_TYPE_VEC4);
+        out.attributes["NORMAL"] = AddNormals(slot.normals);
+        out.attributes["COLOR_0"] = AddColors(slot.colors);
         if (std::ranges::any_of(slot.uvs, [](Vec2 uv) { return uv != Vec2(0); })) {
             out.attributes["TEXCOORD_0"] = AddAccessor(slot.uvs, TINYGLTF_TYPE_VEC2);
         }
         return out;
     }
 
+    /// Most slots have fewer corners than 16 bits count. The largest such value is left out, as the standard asks.
+    int AddIndices(const std::vector<uint32_t>& indices, size_t vertexCount) {
+        if (vertexCount >= std::numeric_limits<uint16_t>::max()) return AddAccessor(indices, TINYGLTF_TYPE_SCALAR);
+        std::vector<uint16_t> shortIndices(indices.begin(), indices.end());
+        return AddAccessor(shortIndices, TINYGLTF_TYPE_SCALAR);
+    }
+
+    /// Normals in 8 bits a component, as a normal map has them (off by half a degree at most), padded to 4 bytes as
+    /// the standard's quantized meshes ask.
+    int AddNormals(const std::vector<Vec3>& normals) {
+        std::vector<std::array<int8_t, 4>> packed;
+        for (Vec3 normal : normals) {
+            const auto component = [](float value) {
+                return static_cast<int8_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * 127));
+            };
+            packed.push_back({component(normal.x), component(normal.y), component(normal.z), 0});
+        }
+        RequireQuantizedMeshes();
+        const int accessor = AddAccessor(packed, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_BYTE);
+        file.bufferViews.back().byteStride = sizeof packed[0];
+        return accessor;
+    }
+
+    /// Linear colours in 16 bits a component: finer than the 8-bit sRGB that the engine keeps, even in the darks.
+    int AddColors(const std::vector<engine::Vec4>& colors) {
+        std::vector<std::array<uint16_t, 4>> packed;
+        for (const engine::Vec4& color : colors) {
+            const auto component = [](float value) {
+                return static_cast<uint16_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 65535));
+            };
+            packed.push_back({component(color.x), component(color.y), component(color.z), component(color.w)});
+        }
+        return AddAccessor(packed, TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
+    }
+
+    void RequireQuantizedMeshes() {
+        constexpr const char* extension = "KHR_mesh_quantization";
+        if (std::ranges::find(file.extensionsRequired, extension) != file.extensionsRequired.end()) return;
+        file.extensionsUsed.emplace_back(extension);
+        file.extensionsRequired.emplace_back(extension);
+    }
+
+    /// Floats, indices, or packed integers of `componentType`, which are read as fractions.
     template <class T>
-    int AddAccessor(const std::vector<T>& values, int type) {
+    int AddAccessor(const std::vector<T>& values, int type, int componentType = 0) {
         constexpr bool isIndex = std::is_integral_v<T>;
         if (file.buffers.empty()) file.buffers.emplace_back();
         std::vector<unsigned char>& data = file.buffers[0].data;
@@ -124,7 +170,15 @@ private:
 
         tinygltf::Accessor accessor;
         accessor.bufferView = Push(file.bufferViews, std::move(view));
-        accessor.componentType = isIndex ? TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT : TINYGLTF_COMPONENT_TYPE_FLOAT;
+        if (componentType != 0) {
+            accessor.componentType = componentType;
+            accessor.normalized = true;
+        } else if constexpr (isIndex) {
+            accessor.componentType =
+                sizeof(T) == 2 ? TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT : TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT;
+        } else {
+            accessor.componentType = TINYGLTF_COMPONENT_TYPE_FLOAT;
+        }
         accessor.count = values.size();
         accessor.type = type;
         return Push(file.accessors, std::move(accessor));
