@@ -6,7 +6,7 @@ find_package(CLI11 REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(GTest REQUIRED)
 
-foreach(library bullet freetype2 glesv2 harfbuzz libcurl openal pugixml sdl2 SDL2_image sqlite3 tinygltf yaml-cpp)
+foreach(library bullet freetype2 glesv2 harfbuzz harfbuzz-subset libcurl openal pugixml sdl2 SDL2_image sqlite3 tinygltf yaml-cpp)
     pkg_check_modules(${library} REQUIRED QUIET IMPORTED_TARGET ${library})
 endforeach()
 
