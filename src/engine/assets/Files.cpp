@@ -10,7 +10,10 @@ namespace engine {
 namespace fs = std::filesystem;
 
 fs::path Files::BesideProgram() {
-    return fs::read_symlink("/proc/self/exe").parent_path() / "assets";
+    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
+    std::error_code error;
+    if (fs::is_directory(program / "assets", error)) return program / "assets";
+    return program.parent_path() / "share" / "tarnline";
 }
 
 bool Files::Exists(const std::string& path) const {

@@ -14,7 +14,8 @@ class Files {
 public:
     explicit Files(std::filesystem::path root) : root(std::move(root)) {}
 
-    /// The folder `assets` beside the running program.
+    /// The baked files of the running program: the folder `assets` beside it in a build, and `share/tarnline` beside
+    /// its `bin` once installed.
     static std::filesystem::path BesideProgram();
 
     /// Puts a file in memory in the place of any on disk. For fixtures; do it before the file is first read.
