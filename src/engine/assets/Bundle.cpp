@@ -1,21 +1,36 @@
 #include "engine/assets/Bundle.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/Files.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Time.h"
+#include "engine/storage/Json.h"
 
 namespace engine {
 
 std::shared_ptr<Bundle> Bundle::Open(const std::string& name) {
     try {
         auto bundle = std::make_shared<Bundle>();
-        const auto packed = nlohmann::json::parse(Service<Files>().Read("bundles/" + name));
-        for (const auto& [templateName, entry] : packed.get_ref<const nlohmann::json::object_t&>()) {
-            bundle->entries[templateName] = {entry.at("source"), entry.at("text")};
+        const std::optional<JsonObject> packed = ParseJsonObject(Service<Files>().Read("bundles/" + name));
+        if (!packed) throw ContentError("it is no JSON object");
+        // Each template is an object of its source and its text, which come out as "<template>.source" and so on.
+        for (const JsonMember& member : *packed) {
+            const size_t dot = member.name.rfind('.');
+            const std::string_view field =
+                dot == std::string::npos ? "" : std::string_view(member.name).substr(dot + 1);
+            const auto* text = std::get_if<std::string>(&member.value);
+            if (!text || (field != "source" && field != "text")) {
+                throw ContentError(fmt::format("\"{}\" is no template's source or text", member.name));
+            }
+            Entry& entry = bundle->entries[member.name.substr(0, dot)];
+            (field == "source" ? entry.source : entry.text) = *text;
+        }
+        for (const auto& [templateName, entry] : bundle->entries) {
+            if (entry.source.empty()) {
+                throw ContentError(fmt::format("the template \"{}\" has no source", templateName));
+            }
         }
         return bundle;
     } catch (const std::exception& error) {

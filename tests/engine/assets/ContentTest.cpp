@@ -170,15 +170,19 @@ TEST_F(Content, AnErrorGivesFileLineAndWhatWasExpectedAndLeavesNothingBehind) {
 }
 
 TEST_F(Content, ABundleHandsOutItsTemplatesAndADamagedOneIsNamed) {
-    Mount("bundles/posts", R"({"Tall": {"source": "content/bundles/posts/Tall.yaml", "text": "prefab: post"}})");
+    Mount("bundles/posts", R"({"Tall": {"source": "content/bundles/posts/Tall.yaml", "text": "prefab: post"},
+                               "Tall.v2": {"text": "prefab: post", "source": "content/bundles/posts/Tall.v2.yaml"}})");
     Mount("bundles/cut", R"({"Tall": {"sour)");
+    Mount("bundles/numbered", R"({"Tall": {"source": "content/bundles/numbered/Tall.yaml", "text": 3}})");
     BundleRequest request("posts");
     StepUntil([&] { return request.IsDone(); });
     EXPECT_EQ(Instantiate(request.Result()->Load("Tall"))->transform->Find("Head")->gameObject->Path(), "Tall/Head");
+    EXPECT_THAT(request.Result()->TemplateNames(), ElementsAre("Tall", "Tall.v2"));
     EXPECT_FALSE(request.Result()->Load("Short"));
 
     EXPECT_FALSE(Bundle::Open("cut"));
-    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("\"cut\"")));
+    EXPECT_FALSE(Bundle::Open("numbered"));
+    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("\"cut\""), HasSubstr("\"numbered\"")));
 }
 
 }  // namespace
