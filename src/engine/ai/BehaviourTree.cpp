@@ -107,7 +107,7 @@ TreeStatus BehaviourTree::Run(int index) {
     const TreeStatus goOn =
         node.kind == BehaviourTreeScript::Kind::Sequence ? TreeStatus::Succeeded : TreeStatus::Failed;
     for (int i = 0; i < node.childCount; ++i) {
-        const TreeStatus status = Run(script->children[static_cast<size_t>(node.firstChild + i)]);
+        const TreeStatus status = Run(script->children[static_cast<size_t>(node.firstChild) + static_cast<size_t>(i)]);
         if (status != goOn) return status;
     }
     return goOn;

@@ -47,6 +47,7 @@ Handle<GameObject> Bundle::Load(const std::string& templateName) const {
 
 std::vector<std::string> Bundle::TemplateNames() const {
     std::vector<std::string> names;
+    names.reserve(entries.size());
     for (const auto& [name, entry] : entries) names.push_back(name);
     return names;
 }

@@ -97,7 +97,9 @@ struct Codec<std::optional<T>> {
 
 template <class T>
 struct Codec<Handle<T>> {
-    static_assert(sizeof(T) > 0, "include the header of the handle's type where the field is described");
+    // A type that is only declared has no size, and this fails to compile where it is.
+    static_assert(sizeof(T) > 0,  // NOLINT(bugprone-sizeof-expression)
+                  "include the header of the handle's type where the field is described");
 
     static void Read(const Data& data, Handle<T>& handle, const ReadContext& context) {
         if (data.IsNull()) {

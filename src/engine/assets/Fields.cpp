@@ -34,6 +34,7 @@ const Fields::BoundAction* Fields::FindAction(std::string_view name) const {
 
 void Fields::FailUnknown(std::string_view name, const Data& where) const {
     std::vector<std::string_view> names;
+    names.reserve(fields.size());
     for (const Field& field : fields) names.push_back(field.name);
     throw ContentError(
         fmt::format("{}: unknown field \"{}\"; expected one of {}", where.Where(), name, fmt::join(names, ", ")));

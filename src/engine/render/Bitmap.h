@@ -37,7 +37,10 @@ struct Bitmap {
     void SavePng(const std::filesystem::path& file) const;
 
     /// The pixel at a point that counts from the bottom left, as points of the screen do.
-    Color32 At(IVec2 point) const { return pixels.at(static_cast<size_t>((size.y - 1 - point.y) * size.x + point.x)); }
+    Color32 At(IVec2 point) const {
+        return pixels.at(static_cast<size_t>(size.y - 1 - point.y) * static_cast<size_t>(size.x) +
+                         static_cast<size_t>(point.x));
+    }
 };
 
 }  // namespace engine

@@ -34,6 +34,7 @@ Handle<Material> Renderer::SharedMaterial(int slot) const {
 
 std::vector<Handle<Material>> Renderer::SharedMaterials() const {
     std::vector<Handle<Material>> list;
+    list.reserve(static_cast<size_t>(SlotCount()));
     for (int slot = 0; slot < SlotCount(); ++slot) list.push_back(SharedMaterial(slot));
     return list;
 }

@@ -40,7 +40,8 @@ private:
 
 }  // namespace
 
-Handle<Object> detail::Copy(GameObject& root, const Object& wanted, Transform* parent, std::optional<WorldPose> pose) {
+Handle<Object> detail::Copy(GameObject& root, const Object& wanted, Transform* parent,
+                            const std::optional<WorldPose>& pose) {
     // Built apart from its parent, which may lie inside the tree that is being copied.
     Copier copier;
     GameObject& copy = copier.CopyTree(root, nullptr);

@@ -67,7 +67,7 @@ struct ParticleSystem::Painter {
         return quad;
     }
 
-    FlatStyle Style(std::optional<Rect> clip = {}) const {
+    FlatStyle Style(const std::optional<Rect>& clip = {}) const {
         return {system.sprite ? system.sprite->texture.Get() : nullptr, system.blend, clip};
     }
 

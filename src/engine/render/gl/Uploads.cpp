@@ -40,7 +40,9 @@ void SetLayout(const Triangles& triangles, std::span<const Attribute> layout, GL
     for (GLuint location = 0; location < layout.size(); ++location) {
         const auto [width, type, offset] = layout[location];
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, width, type, type != GL_FLOAT, stride, reinterpret_cast<const void*>(offset));
+        // With a buffer bound, GL takes the offset into it in the place of a pointer.
+        glVertexAttribPointer(location, width, type, type != GL_FLOAT, stride,
+                              reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
     }
 }
 
@@ -124,7 +126,7 @@ void SendPicture(const Texture& texture, const std::vector<Bitmap>& levels, bool
 
 void Triangles::Draw(uint32_t firstIndex, uint32_t indexCount) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+                   reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));  // NOLINT(performance-no-int-to-ptr)
 }
 
 Uploads::Uploads(bool blendsMipLevels) : blendsMipLevels(blendsMipLevels) {
