@@ -124,7 +124,9 @@ void LeagueWinUIManager::AddCup() {
 }
 
 float LeagueWinUIManager::GetStarXPos() {
-    const float half = static_cast<float>(Screen::Width() / 2);
+    // In whole pixels, as the layout was made.
+    const int halfPixels = Screen::Width() / 2;
+    const auto half = static_cast<float>(halfPixels);
     return half / swingRatio - half;
 }
 

@@ -115,11 +115,7 @@ void AIBrain::DriveCar() {
 }
 
 void AIBrain::CheckTarget() {
-    if (CheckClosest()) {
-        reachedTarget = true;
-    } else if (!reachedTarget && std::abs(X() - targetX) <= arrivedWithin) {
-        reachedTarget = true;
-    }
+    if (CheckClosest() || (!reachedTarget && std::abs(X() - targetX) <= arrivedWithin)) reachedTarget = true;
 }
 
 bool AIBrain::CheckClosest() {

@@ -234,7 +234,7 @@ void RacingGameScreen::JobSetupTimerRect() {
     });
 }
 
-void RacingGameScreen::TimerTextAnimation(std::string nextTime) {
+void RacingGameScreen::TimerTextAnimation(const std::string& nextTime) {
     if (!timeCounterText) return;
     const Handle<Text> label = timeCounterText;
     tween::Scale(label->transform, 1.0f, 0.5f).SetEase(Ease::InSine).OnComplete(this, [this, label, nextTime] {

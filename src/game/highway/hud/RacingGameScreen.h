@@ -52,7 +52,7 @@ public:
     /// Three, two, one, go: lights the start and starts the race.
     Routine RaceTimerRoutine();
     void JobSetupTimerRect();
-    void TimerTextAnimation(std::string nextTime);
+    void TimerTextAnimation(const std::string& nextTime);
 
     Handle<Image> progressFiller;
     Handle<Image> speedFiller;

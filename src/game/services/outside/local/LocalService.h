@@ -20,7 +20,7 @@ void Later(std::function<void()> call);
 
 template <class T>
 Pending<T> AnswerLater(T answer) {
-    const Pending<T> pending;
+    Pending<T> pending;
     Later([pending, answer = std::move(answer)] { pending.Finish(answer); });
     return pending;
 }
