@@ -139,7 +139,7 @@ void Driver::SetScreenSize(IVec2 size) {
 
 std::filesystem::path Driver::TakePicture(const std::string& name) {
     Start();
-    const std::filesystem::path file = setup.pictureFolder / (name + ".png");
+    std::filesystem::path file = setup.pictureFolder / (name + ".png");
     std::filesystem::create_directories(file.parent_path());
 
     Display& shown = GetDisplay();

@@ -110,6 +110,8 @@ int Finish(const Report& report) {
 }  // namespace
 }  // namespace tarnline::drive
 
+// What can escape is a failure to print the report itself, and then there is nobody left to tell.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     using namespace tarnline::drive;
 

@@ -36,7 +36,7 @@ std::string Value::ToString() const {
     return std::visit([](const auto& held) { return fmt::to_string(held); }, static_cast<const variant&>(*this));
 }
 
-Command::Command(std::string name, Parser parser) {
+Command::Command(const std::string& name, Parser parser) {
     Table<Parser>::Instance().Add(name, std::move(parser));
 }
 
@@ -44,10 +44,10 @@ Action Command::Parse(Words& words) {
     return Table<Parser>::Instance().Parse(words, "a command");
 }
 
-NamedValue::NamedValue(std::string name, Reading reading)
-    : NamedValue(std::move(name), Parser([reading = std::move(reading)](Words&) { return reading; })) {}
+NamedValue::NamedValue(const std::string& name, Reading reading)
+    : NamedValue(name, Parser([reading = std::move(reading)](Words&) { return reading; })) {}
 
-NamedValue::NamedValue(std::string name, Parser parser) {
+NamedValue::NamedValue(const std::string& name, Parser parser) {
     Table<Parser>::Instance().Add(name, std::move(parser));
 }
 

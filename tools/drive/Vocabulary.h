@@ -43,7 +43,7 @@ using Reading = std::function<Value(Driver&)>;
 struct Command {
     using Parser = std::function<Action(Words&)>;
 
-    Command(std::string name, Parser parser);
+    Command(const std::string& name, Parser parser);
     /// Reads a command with its arguments.
     static Action Parse(Words& words);
 };
@@ -52,9 +52,9 @@ struct Command {
 struct NamedValue {
     using Parser = std::function<Reading(Words&)>;
 
-    NamedValue(std::string name, Reading reading);
+    NamedValue(const std::string& name, Reading reading);
     /// For a value with arguments of its own.
-    NamedValue(std::string name, Parser parser);
+    NamedValue(const std::string& name, Parser parser);
     static Reading Parse(Words& words);
 };
 

@@ -160,7 +160,7 @@ TEST_F(BehaviourTreeTest, AScriptThatCannotBeATreeSaysWhere) {
     }
 
     std::string deep = "Dodge";
-    for (int i = 0; i < 40; ++i) deep = "{sequence: [" + deep + "]}";
+    for (int i = 0; i < 40; ++i) deep.insert(0, "{sequence: [").append("]}");
     BehaviourTreeScript script;
     EXPECT_THAT([&] { script.Parse(Data::Parse(deep, "deep.yaml")); }, ThrowsMessage<ContentError>(HasSubstr("deep")));
 }

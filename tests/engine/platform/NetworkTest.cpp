@@ -26,13 +26,13 @@ public:
 
     /// Each gives what was asked.
     std::string AnswerDatagram(const std::string& answer) {
-        const std::string asked = Read(socket.number);
+        std::string asked = Read(socket.number);
         sendto(socket.number, answer.data(), answer.size(), 0, Address(), size);
         return asked;
     }
     std::string AnswerHttp(const std::string& answer) {
         const Descriptor client(accept(socket.number, nullptr, nullptr));
-        const std::string asked = Read(client.number);
+        std::string asked = Read(client.number);
         send(client.number, answer.data(), answer.size(), MSG_NOSIGNAL);
         return asked;
     }

@@ -30,7 +30,7 @@ protected:
     /// Counts the raises of an event from now on.
     template <class... Args>
     static std::shared_ptr<int> CountOf(Event<Args...>& event) {
-        const auto count = std::make_shared<int>(0);
+        auto count = std::make_shared<int>(0);
         event.Add(&Ladder(), [count] { ++*count; });
         return count;
     }

@@ -172,7 +172,8 @@ void PrintTo(const AdvertCase& advert, std::ostream* out) {
 class EventMapAdverts : public EventMap, public ::testing::WithParamInterface<AdvertCase> {
 protected:
     void SetUp() override {
-        EconomyTest::SetUp();
+        // The stage is played before the boot with which EventMap's own set-up begins.
+        EconomyTest::SetUp();  // NOLINT(bugprone-parent-virtual-call)
         Play(GetParam().stage);
         Boot();
         OpenMap();

@@ -60,6 +60,7 @@ environments:
     static RoadSpawner& Spawner(std::string_view name = "Desert") { return *Named<RoadSpawner>(name); }
     static std::vector<float> LaidZ(const RoadSpawner& spawner) {
         std::vector<float> z;
+        z.reserve(spawner.allOpenedRoads.size());
         for (const auto& road : spawner.allOpenedRoads) z.push_back(road->transform->Position().z);
         return z;
     }

@@ -34,6 +34,7 @@ TEST(TrafficRules, OrdinarySlotsCycleThroughAllButTheLastCarAndFewCarsGiveTheFir
     };
     for (const auto& c : cases) {
         std::vector<int> ids;
+        ids.reserve(6);
         for (int counter = 0; counter < 6; ++counter) ids.push_back(OrdinaryCarId(counter, c.count));
         EXPECT_EQ(ids, c.ids) << c.count << " cars";
     }
@@ -166,6 +167,7 @@ longTrafficCars: [{prefab: test/lorry}]
     }
     static std::vector<int> CarIds(const GameScenario& block) {
         std::vector<int> ids;
+        ids.reserve(block.allCars.size());
         for (const auto& car : block.allCars) ids.push_back(car->ID);
         return ids;
     }

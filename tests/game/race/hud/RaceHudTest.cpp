@@ -50,6 +50,7 @@ protected:
             if (label->transform->LocalScale().x > 0) shown[label->transform->LocalPosition().x] = label->GetText();
         }
         std::vector<std::string> texts;
+        texts.reserve(shown.size());
         for (const auto& [x, text] : shown) texts.push_back(text);
         return texts;
     }
