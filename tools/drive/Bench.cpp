@@ -11,6 +11,8 @@
 #include "drive/Samples.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/boot/Scenes.h"
+#include "game/core/storage/SaveHelper.h"
+#include "game/economy/tunings/Quest.h"
 
 namespace tarnline::drive {
 
@@ -24,6 +26,13 @@ constexpr int warmUpFrames = 30;
 constexpr int drawnFrames = 300;
 constexpr double sceneLimitSeconds = 5;
 constexpr double undrawnSeconds = 300;
+
+/// Its stored keys, which the ladder's content names.
+constexpr struct {
+    int id = 9;
+    std::string_view available = "LeagueDIVINEAvKey";
+    std::string_view tunings = "DivineQuests";
+} richestLeague;
 
 double Rounded(double value) {
     return std::round(value * 1000) / 1000;
@@ -108,11 +117,22 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+/// The top of the ladder with every tuning bought: the dearest car, with all its parts, in the richest garage.
+void SeedTheRichestLeague(Driver& driver) {
+    constexpr int tuningsPerLeague = 9;
+    AllQuestState tunings;
+    for (int id = 0; id < tuningsPerLeague; ++id) tunings.quests.push_back({id, true});
+    driver.Seed(std::string(richestLeague.tunings), SaveHelper::Serialize(tunings));
+    driver.Seed("PlayerCurrentLeague", richestLeague.id);
+    driver.Seed(std::string(richestLeague.available), 1);
+}
+
 Report MeasureGame(const DriverSetup& setup) {
     Report report;
-    const Stopwatch boot;
     Driver driver(setup);
+    SeedTheRichestLeague(driver);
     Play(driver, "skip-guide \n seed MyFirstTime 1 \n seed Tutorial_New 1 \n seed AlreadyAskedNotif 1");
+    const Stopwatch boot;
     // As in the game: the window is opened first, and each frame is shown if its pictures are decoded.
     Display& display = driver.GetDisplay();
     driver.Step();
@@ -125,7 +145,9 @@ Report MeasureGame(const DriverSetup& setup) {
     StepAndDraw(driver);
     report["garage_drawn_s"] = Rounded(boot.Seconds());
 
-    Play(driver, "wait until ready StartScreen \n tap StartScreen \n wait 1 \n press at 0.5 0.55");
+    Play(driver,
+         "wait until ready StartScreen \n tap StartScreen \n wait 1 \n expect fitted Scoop \n expect fitted Extra");
+    Play(driver, "press at 0.5 0.55");
     report["scenes"]["garage"] = MeasureScene(driver);
 
     Play(driver, "release \n wait until ready RaceButton \n tap RaceButton");
