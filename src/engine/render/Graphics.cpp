@@ -1,5 +1,9 @@
 #include "engine/render/Graphics.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/render/QualitySettings.h"
 #include "engine/render/gl/Painter.h"
 #include "engine/render/gl/Target.h"
@@ -8,6 +12,15 @@ namespace engine {
 namespace {
 
 constexpr GLuint windowFramebuffer = 0;
+/// Pictures are decoded into buffers of megabytes that live for a moment. Above this size, memory goes straight back to
+/// the system when it is freed, where the heap would otherwise raise its own bar to the largest and keep them.
+constexpr int largeBufferBytes = 256 << 10;
+
+void ReturnLargeBuffers() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, largeBufferBytes);
+#endif
+}
 
 bool RasteriserIsSoftware() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -46,7 +59,9 @@ struct Graphics::Backend {
     gl::Target multisampled;
 };
 
-Graphics::Graphics() : backend(std::make_unique<Backend>()) {}
+Graphics::Graphics() : backend(std::make_unique<Backend>()) {
+    ReturnLargeBuffers();
+}
 
 Graphics::~Graphics() = default;
 
@@ -64,6 +79,10 @@ void Graphics::Submit(const DrawList& list) {
         glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);
         backend->painter.Paint(list);
     }
+}
+
+size_t Graphics::TextureBytes() const {
+    return backend->painter.TextureBytes();
 }
 
 void Graphics::Finish() {

@@ -29,6 +29,8 @@ public:
     Bitmap Capture(const DrawList& list, int samples = samplesForStills);
 
     bool IsSoftware() const;
+    /// What the textures take on the graphics side, mip levels included.
+    size_t TextureBytes() const;
 
 private:
     struct Backend;

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "PictureTest.h"
 #include "engine/render/Sprite.h"
 
@@ -98,6 +100,73 @@ TEST_F(FlatPicture, APictureThatIsDamagedInsideIsNamedOnceAndDrawnWhite) {
     Picture();
     EXPECT_THAT(Picture().At(middle), IsColor(255, 255, 255));
     EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("textures/torn.png")));
+}
+
+TEST_F(FlatPicture, AnAtlasLeftUndrawnIsLetGoAndDecodedAgainAheadOfItsNextPicture) {
+    Mount("textures/red.png", EncodePng({{2, 2}, std::vector<Color32>(4, {255, 0, 0})}));
+    const Handle<Texture> red = Resources::Load<Texture>("red");
+    bool shown = true;
+    const Sketch sketch([&](FlatBatch& batch) {
+        if (shown) AddRect(batch, {red.Get()}, wholeScreen);
+    });
+    EXPECT_THAT(Picture().At(middle), IsColor(255, 0, 0));
+    // Two levels of four bytes a pixel.
+    EXPECT_EQ(graphics.TextureBytes(), (4 + 1) * 4);
+
+    shown = false;
+    const auto drawFor = [&](int pictures) {
+        for (int picture = 0; picture < pictures; ++picture) {
+            list.Build(size);
+            graphics.Submit(list);
+        }
+    };
+    drawFor(60);
+    EXPECT_EQ(graphics.TextureBytes(), (4 + 1) * 4) << "a moment away keeps it";
+    drawFor(100);
+    EXPECT_EQ(graphics.TextureBytes(), 0);
+
+    shown = true;
+    list.Build(size);
+    bool ready = graphics.Prepare(list);
+    EXPECT_FALSE(ready);
+    for (int tries = 0; !ready && tries < 1000; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ready = graphics.Prepare(list);
+    }
+    EXPECT_TRUE(ready);
+    EXPECT_EQ(graphics.TextureBytes(), (4 + 1) * 4) << "sent before the picture that needs it";
+    EXPECT_THAT(Picture().At(middle), IsColor(255, 0, 0));
+}
+
+TEST_F(FlatPicture, ALargePictureTakesThePlaceOfOneThatIsNoLongerDrawn) {
+    // Each with its mip levels takes more than half of what the graphics side keeps.
+    constexpr IVec2 large{3000, 1500};
+    const auto paint = [&](std::string name, Color32 color) {
+        Mount("textures/" + name + ".png", EncodePng({large, std::vector<Color32>(large.x * large.y, color)}));
+        return Resources::Load<Texture>(name);
+    };
+    const Handle<Texture> red = paint("red", {255, 0, 0});
+    const Handle<Texture> blue = paint("blue", {0, 0, 255});
+    std::vector<const Texture*> drawn = {red.Get()};
+    const Sketch sketch([&](FlatBatch& batch) {
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            const float left = wholeScreen.Size().x * static_cast<float>(i) / static_cast<float>(drawn.size());
+            AddRect(batch, {drawn[i]}, {{left, 0}, {left + wholeScreen.Size().x / drawn.size(), 100}});
+        }
+    });
+    EXPECT_THAT(Picture().At(middle), IsColor(255, 0, 0));
+    const size_t one = graphics.TextureBytes();
+
+    drawn = {blue.Get()};
+    EXPECT_THAT(Picture().At(middle), IsColor(0, 0, 255));
+    EXPECT_EQ(graphics.TextureBytes(), one);
+
+    // Both in one picture are both kept, whatever the budget.
+    drawn = {red.Get(), blue.Get()};
+    const Bitmap both = Picture();
+    EXPECT_THAT(both.At({25, 50}), IsColor(255, 0, 0));
+    EXPECT_THAT(both.At({75, 50}), IsColor(0, 0, 255));
+    EXPECT_EQ(graphics.TextureBytes(), 2 * one);
 }
 
 }  // namespace

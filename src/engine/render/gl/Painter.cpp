@@ -45,6 +45,7 @@ void Painter::Paint(const DrawList& list) {
     if (list.Passes().empty() || !list.Passes().front().clearColor) Clear(Color::black, true);
     for (const DrawList::Pass& pass : list.Passes()) PaintPass(list, pass);
     PaintScreen(list);
+    uploads.EndPicture();
 }
 
 void Painter::PaintPass(const DrawList& list, const DrawList::Pass& pass) {
@@ -112,7 +113,7 @@ void Painter::PaintSky(const Mesh& dome) {
 }
 
 void Painter::PaintRun(const FlatBatch::Run& run) {
-    for (int unit = 0; unit < run.textureCount; ++unit) uploads.Bind(*run.textures[unit], unit);
+    for (int unit = 0; unit < run.textureCount; ++unit) uploads.Bind(*run.textures[unit], unit, true);
     Use({.family = Variant::Family::Flat,
          .fog = std::max(FogVariant(), Variant::Fog::Linear),
          .textures = run.textureCount,

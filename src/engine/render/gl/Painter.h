@@ -12,6 +12,7 @@ public:
     explicit Painter(bool isSoftware) : uploads(!isSoftware) {}
 
     bool Prepare(const DrawList& list) { return uploads.Prepare(list.Flats()); }
+    size_t TextureBytes() const { return uploads.TextureBytes(); }
 
     /// Fills the framebuffer that is bound.
     void Paint(const DrawList& list);

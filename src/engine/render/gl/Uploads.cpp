@@ -11,6 +11,11 @@ namespace {
 
 /// At smaller levels, the neighbours in an atlas would run into each other.
 constexpr int lastAtlasLevel = 2;
+/// Two seconds of pictures: long enough that a panel opened and closed again keeps its atlas.
+constexpr uint64_t idlePictures = 120;
+/// About what one screen of the game draws at once. Past it, a new picture first takes the place of those that the
+/// last pictures did not draw, so that a change of scene never holds the atlases of both.
+constexpr size_t textureBudgetBytes = size_t{32} << 20;
 
 struct Attribute {
     GLint width;
@@ -61,8 +66,15 @@ void SetSampling(const Texture& texture, GLint minification) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minification);
 }
 
-void SendMask(const Texture& mask) {
+/// A mask that grows a glyph at a time is sent again into the storage that it has, which a rasteriser need not make
+/// anew.
+size_t SendMask(const Texture& mask, bool again) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (again) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, mask.Size().x, mask.Size().y, GL_RED, GL_UNSIGNED_BYTE,
+                        mask.Alpha().data());
+        return mask.Alpha().size();
+    }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, mask.Size().x, mask.Size().y, 0, GL_RED, GL_UNSIGNED_BYTE,
                  mask.Alpha().data());
     for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
@@ -70,6 +82,7 @@ void SendMask(const Texture& mask) {
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     SetSampling(mask, GL_LINEAR);
+    return mask.Alpha().size();
 }
 
 /// The mean of each two by two pixels.
@@ -114,12 +127,15 @@ std::future<std::vector<Bitmap>> DecodeOnAWorker(const Texture& texture) {
     });
 }
 
-void SendPicture(const Texture& texture, const std::vector<Bitmap>& levels, bool blendsMipLevels) {
+size_t SendPicture(const Texture& texture, const std::vector<Bitmap>& levels, bool blendsMipLevels) {
     glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8, levels[0].size.x, levels[0].size.y);
+    size_t bytes = 0;
     for (GLint level = 0; const auto& [size, pixels] : levels) {
         glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        bytes += pixels.size() * sizeof(Color32);
     }
     SetSampling(texture, blendsMipLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    return bytes;
 }
 
 }  // namespace
@@ -142,18 +158,61 @@ void Uploads::DropTheGone() {
 
 void Uploads::BeginPicture(const FlatBatch& batch) {
     DropTheGone();
+    ++picture;
     if (!batch.Indices().empty()) Fill(flats, batch.Vertices(), batch.Indices(), GL_STREAM_DRAW);
+}
+
+void Uploads::EndPicture() {
+    std::erase_if(textures, [&](const auto& entry) {
+        return entry.second.prepared && picture - entry.second.lastPicture > idlePictures;
+    });
+}
+
+void Uploads::MakeRoom(size_t bytes) {
+    for (size_t held = TextureBytes(); held + bytes > textureBudgetBytes;) {
+        auto oldest = textures.end();
+        for (auto entry = textures.begin(); entry != textures.end(); ++entry) {
+            const TextureCopy& copy = entry->second;
+            if (!copy.prepared || copy.lastPicture == picture) continue;
+            if (oldest == textures.end() || copy.lastPicture < oldest->second.lastPicture) oldest = entry;
+        }
+        if (oldest == textures.end()) return;
+        held -= oldest->second.bytes;
+        textures.erase(oldest);
+    }
+}
+
+size_t Uploads::TextureBytes() const {
+    size_t bytes = 0;
+    for (const auto& entry : textures) bytes += entry.second.bytes;
+    return bytes;
 }
 
 bool Uploads::Prepare(const FlatBatch& batch) {
     DropTheGone();
+    // What a worker has finished goes to the graphics side at once, so that no decoded picture waits in memory.
+    for (auto entry = decoding.begin(); entry != decoding.end();) {
+        if (entry->second.levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++entry;
+            continue;
+        }
+        const Texture& texture = *entry->first;
+        auto finished = decoding.extract(entry++);
+        std::vector<Bitmap> levels{{{1, 1}, {Color32()}}};
+        Guarded(&texture, "Decode", [&] { levels = finished.mapped().levels.get(); });
+        TextureCopy& copy = textures[&texture];
+        copy.lastPicture = picture;
+        copy.prepared = true;
+        UploadPicture(texture, copy, 0, levels);
+    }
+
+    // One at a time: each holds its picture twice while it is decoded, and the first screen wants several.
     bool ready = true;
     for (const FlatBatch::Run& run : batch.Runs()) {
         for (const Texture* texture : std::span(run.textures).first(run.textureCount)) {
             if (!texture || texture->IsMask() || textures.contains(texture)) continue;
-            const auto [entry, isNew] = decoding.try_emplace(texture);
-            if (isNew) entry->second = {texture->Id(), DecodeOnAWorker(*texture)};
-            ready &= entry->second.levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+            ready = false;
+            if (decoding.empty()) decoding.try_emplace(texture, Decoding{texture->Id(), DecodeOnAWorker(*texture)});
         }
     }
     return ready;
@@ -179,20 +238,35 @@ void Uploads::Bind(const Mesh& mesh) {
     glBindVertexArray(copy.triangles.layout);
 }
 
-void Uploads::Bind(const Texture& texture, int unit) {
+void Uploads::Bind(const Texture& texture, int unit, bool prepared) {
     const auto [entry, isNew] = textures.try_emplace(&texture);
     TextureCopy& copy = entry->second;
+    copy.lastPicture = picture;
+    // One that a mesh draws too is kept, for nothing decodes it ahead of the mesh.
+    copy.prepared = (isNew || copy.prepared) && prepared && !texture.IsMask();
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (!isNew && copy.revision == texture.Revision()) return;
+    if (texture.IsMask()) {
+        copy.original = texture.Id();
+        copy.revision = texture.Revision();
+        copy.bytes = SendMask(texture, !isNew);
+        return;
+    }
+    UploadPicture(texture, copy, unit, TakeLevels(texture));
+}
 
+void Uploads::UploadPicture(const Texture& texture, TextureCopy& copy, int unit, const std::vector<Bitmap>& levels) {
     copy.original = texture.Id();
     copy.revision = texture.Revision();
-    if (texture.IsMask()) {
-        SendMask(texture);
-    } else {
-        SendPicture(texture, TakeLevels(texture), blendsMipLevels);
-    }
+    copy.bytes = 0;
+    size_t bytes = 0;
+    for (const Bitmap& level : levels) bytes += level.pixels.size() * sizeof(Color32);
+    MakeRoom(bytes);
+    // Making room may have unbound it.
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    copy.bytes = SendPicture(texture, levels, blendsMipLevels);
 }
 
 }  // namespace engine::gl

@@ -19,6 +19,8 @@ struct Triangles {
 };
 
 /// The graphics side's copies of meshes and textures. Each is made when it is first bound, and goes with its original.
+/// A picture of the flat triangles that has not been drawn for a while is let go as well: `Prepare` decodes it again
+/// ahead of need, and the atlases are most of what a software rasteriser holds.
 class Uploads {
 public:
     /// Blending between mip levels doubles what a software rasteriser pays for a texture.
@@ -30,9 +32,16 @@ public:
     /// Drops the copies of what is gone, and sends this picture's flat triangles.
     void BeginPicture(const FlatBatch& batch);
 
+    /// Lets go of the flat pictures that no picture has drawn for a while.
+    void EndPicture();
+
     void Bind(const Mesh& mesh);
-    void Bind(const Texture& texture, int unit);
+    /// `prepared` for a texture of the flat triangles, which `Prepare` has seen to.
+    void Bind(const Texture& texture, int unit, bool prepared = false);
     void BindFlats() const { glBindVertexArray(flats.layout); }
+
+    /// What the graphics side holds for the textures, in bytes.
+    size_t TextureBytes() const;
 
 private:
     struct MeshCopy {
@@ -43,6 +52,9 @@ private:
         ObjectId original;
         uint32_t revision = 0;
         TextureName name;
+        size_t bytes = 0;
+        uint64_t lastPicture = 0;
+        bool prepared = false;
     };
 
     /// A picture that a worker is making ready: all its mip levels, the largest first.
@@ -52,13 +64,17 @@ private:
     };
 
     void DropTheGone();
+    /// Lets go of the least recently drawn flat pictures, until that many more bytes fit in the budget.
+    void MakeRoom(size_t bytes);
     std::vector<Bitmap> TakeLevels(const Texture& texture);
+    void UploadPicture(const Texture& texture, TextureCopy& copy, int unit, const std::vector<Bitmap>& levels);
 
     std::unordered_map<const Texture*, Decoding> decoding;
     std::unordered_map<const Mesh*, MeshCopy> meshes;
     std::unordered_map<const Texture*, TextureCopy> textures;
     Triangles flats;
     bool blendsMipLevels;
+    uint64_t picture = 0;
 };
 
 }  // namespace engine::gl
