@@ -45,6 +45,19 @@ Handle<GameObject> Bundle::Load(const std::string& templateName) const {
     return Resources::Template(Service<Files>().Yaml(found->second.source, found->second.text), templateName);
 }
 
+Handle<GameObject> Bundle::LoadPart(const std::string& templateName, const std::string& childName) const {
+    const auto found = entries.find(templateName);
+    if (found == entries.end()) return {};
+    const Data& whole = Service<Files>().Yaml(found->second.source, found->second.text);
+    const Data* children = whole.IsMap() ? whole.Find("children") : nullptr;
+    if (!children || !children->IsList()) return {};
+    for (const Data& child : children->Items()) {
+        const Data* name = child.IsMap() ? child.Find("name") : nullptr;
+        if (name && name->IsScalar() && name->Text() == childName) return Resources::Template(child, childName);
+    }
+    return {};
+}
+
 std::vector<std::string> Bundle::TemplateNames() const {
     std::vector<std::string> names;
     names.reserve(entries.size());

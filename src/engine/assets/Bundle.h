@@ -18,6 +18,9 @@ public:
 
     /// Empty when the bundle holds no such template. It never wakes: `Instantiate` it.
     Handle<GameObject> Load(const std::string& templateName) const;
+    /// One child of a template, built alone: for a template that is a catalogue of parts, of which a scene wants a few.
+    /// Empty when there is no such template or child.
+    Handle<GameObject> LoadPart(const std::string& templateName, const std::string& childName) const;
     std::vector<std::string> TemplateNames() const;
 
 private:

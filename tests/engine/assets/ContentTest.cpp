@@ -185,5 +185,19 @@ TEST_F(Content, ABundleHandsOutItsTemplatesAndADamagedOneIsNamed) {
     EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("\"cut\""), HasSubstr("\"numbered\"")));
 }
 
+TEST_F(Content, APartOfABundlesCatalogueIsBuiltWithoutTheOthers) {
+    // Building the second part would fail on its model, which is not there.
+    Mount("bundles/parts", R"({"Kit": {"source": "content/bundles/parts/Kit.yaml", "text":
+        "children:\n  - {name: Post, prefab: post}\n  - {name: Lost, components: {MeshRenderer: {mesh: lost}}}"}})");
+    const std::shared_ptr<Bundle> bundle = Bundle::Open("parts");
+    const Handle<GameObject> post = bundle->LoadPart("Kit", "Post");
+    ASSERT_TRUE(post);
+    EXPECT_EQ(post, bundle->LoadPart("Kit", "Post"));
+    EXPECT_EQ(Instantiate(post)->transform->Find("Head")->gameObject->Path(), "Post/Head");
+    EXPECT_FALSE(bundle->LoadPart("Kit", "Missing"));
+    EXPECT_FALSE(bundle->LoadPart("Other", "Post"));
+    EXPECT_THROW(bundle->Load("Kit"), ContentError);
+}
+
 }  // namespace
 }  // namespace engine

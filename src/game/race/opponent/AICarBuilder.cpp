@@ -33,10 +33,10 @@ std::shared_ptr<engine::Bundle> AICarBuilder::GetCarBundle() {
 }
 
 Handle<GameObject> AICarBuilder::GetMesh(const std::string& name) {
-    const Handle<GameObject> meshes = GetCarBundle() ? bundle->Load("aicars") : nullptr;
-    const Handle<Transform> found = meshes ? meshes->transform->Find(name) : nullptr;
+    // Each look's own part alone: the whole catalogue would load every rival's model for the one that races.
+    const Handle<GameObject> found = GetCarBundle() ? bundle->LoadPart("aicars", name) : nullptr;
     if (!found) throw std::runtime_error("the bundle newaicars has no mesh " + name);
-    return found->gameObject;
+    return found;
 }
 
 bool AICarBuilder::HasCar(std::string_view name) const {
