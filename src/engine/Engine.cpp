@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/assets/Files.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/Mixer.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
@@ -26,6 +27,18 @@ void FreeTheDestroyed() {
 }
 
 }  // namespace
+
+Census TakeCensus() {
+    const World& world = Service<World>();
+    const Scheduler& scheduler = Service<Scheduler>();
+    return {.objects = world.ObjectCount(),
+            .components = world.ComponentCount(),
+            .routines = scheduler.RoutineCount(),
+            .delayedCalls = scheduler.DelayedCallCount(),
+            .tweens = Service<Tweener>().Count(),
+            .assets = Resources::Count(),
+            .sounds = Service<Mixer>().Count()};
+}
 
 Engine::Engine(const EngineSetup& setup) {
     Log::Open(setup.log);

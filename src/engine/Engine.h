@@ -14,6 +14,19 @@ struct EngineSetup {
     LogSink log = Log::Terminal(LogLevel::Warning);
 };
 
+/// What the running engine holds. In a long run each levels off, or something leaks.
+struct Census {
+    /// Templates among them.
+    size_t objects = 0;
+    size_t components = 0;
+    size_t routines = 0;
+    size_t delayedCalls = 0;
+    size_t tweens = 0;
+    size_t assets = 0;
+    size_t sounds = 0;
+};
+Census TakeCensus();
+
 /// One run of the game. There is one at a time, and nothing of it is left when it is gone.
 ///
 /// Make it, `Provide` the back ends, open the first scene with `SceneManager::Open`, and call `Step` 60 times a second.

@@ -9,6 +9,7 @@
 #include "drive/Endure.h"
 #include "drive/Monkey.h"
 #include "drive/Run.h"
+#include "drive/Soak.h"
 
 namespace tarnline::drive {
 namespace {
@@ -22,6 +23,7 @@ struct Options {
     std::vector<std::filesystem::path> journeys;
     std::optional<int> leagues;
     MonkeySetup monkey;
+    int races = 500;
     /// How long a spree plays before it stops of itself.
     double minutes = 0;
     int kills = 0;
@@ -95,6 +97,12 @@ void DescribeOptions(CLI::App& app, Options& options) {
     AddCommand(app, options, "damage", "Start on a store with one thing wrong at a time, and see that nothing is lost",
                [&] { return Damage(options.setup, options.quick); })
         .add_flag("--quick", options.quick, "One damage of each key, in turn");
+
+    AddCommand(app, options, "soak", "Race many times in one run, and see that memory and the census level off",
+               [&] { return Soak(options.setup, options.races); })
+        .add_option("--races", options.races, "How many (default: 500)")
+        ->type_name("N")
+        ->check(CLI::Range(21, 100000));
 
     AddCommand(app, options, "bench", "Time the garage, a race and the engine", [&] { return Bench(options.setup); });
 

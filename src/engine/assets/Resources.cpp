@@ -89,6 +89,11 @@ Handle<GameObject> Resources::TryLoadPrefab(const std::string& path) {
     return Service<Files>().Exists(PrefabFile(path)) ? LoadPrefab(path) : nullptr;
 }
 
+size_t Resources::Count() {
+    const Resources& resources = Service<Resources>();
+    return resources.files.size() + resources.settings.size() + resources.templates.size();
+}
+
 Handle<GameObject> Resources::Template(const Data& node, const std::string& defaultName) {
     Handle<GameObject>& root = Service<Resources>().templates[&node];
     if (!root) BuildTemplate(node, defaultName, root);

@@ -68,6 +68,9 @@ public:
     /// The template that `node` describes. The data must last as long as the engine.
     static Handle<GameObject> Template(const Data& node, const std::string& defaultName);
 
+    /// What has been loaded: files, settings and templates.
+    static size_t Count();
+
 private:
     /// What is wanted of a file of settings.
     struct Kind {

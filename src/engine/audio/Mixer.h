@@ -24,6 +24,8 @@ public:
     /// Silences the device until the next frame.
     void Hush();
 
+    size_t Count() const { return sounds.size(); }
+
     float volume = 1;
     bool paused = false;
     std::vector<const Transform*> listeners;

@@ -49,6 +49,9 @@ public:
     /// Frees what has ended. Never call it from inside game code.
     void Sweep();
 
+    size_t RoutineCount() const { return routines.size(); }
+    size_t DelayedCallCount() const { return calls.size(); }
+
 private:
     struct DelayedCall {
         Handle<Object> owner;

@@ -31,6 +31,12 @@ bool World::IsSearchable(const GameObject& object) {
     return !object.dying && (object.transform->parent || object.residence != GameObject::Residence::Dormant);
 }
 
+size_t World::ComponentCount() const {
+    size_t count = 0;
+    for (const auto& object : objects) count += object->Components().size();
+    return count;
+}
+
 void World::Admit(const Objects& admitted) {
     const size_t first = changed.size();
     for (GameObject* object : admitted) {

@@ -48,6 +48,7 @@ public:
     static bool IsSearchable(const GameObject& object);
     /// All objects in memory, templates included.
     size_t ObjectCount() const { return objects.size(); }
+    size_t ComponentCount() const;
 
 private:
     friend class Transform;

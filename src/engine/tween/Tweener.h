@@ -24,6 +24,7 @@ public:
     }
 
     void RunPass();
+    size_t Count() const { return running.size(); }
 
 private:
     /// Goes on counting from run to run, so that a handle from an earlier engine names nothing.

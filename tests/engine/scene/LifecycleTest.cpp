@@ -1,6 +1,8 @@
+#include "engine/Engine.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "engine/tween/TransformTweens.h"
 #include "support/EngineTest.h"
 #include "support/Probe.h"
 
@@ -180,6 +182,24 @@ TEST_F(Lifecycle, NothingStaticOutlivesTheEngine) {
     EXPECT_FALSE(instance);
     EXPECT_EQ(*count, 5);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Lifecycle, TheCensusCountsWhatLivesAndForgetsWhatIsFreed) {
+    const Census before = TakeCensus();
+    const Handle<GameObject> object = GameObject::Create("Counted");
+    object->AddComponent<Probe>();
+    tween::LocalMove(object->transform, Vec3(1), 1);
+    const Census during = TakeCensus();
+    EXPECT_EQ(during.objects, before.objects + 1);
+    EXPECT_EQ(during.components, before.components + 2) << "its transform and its probe";
+    EXPECT_EQ(during.tweens, before.tweens + 1);
+
+    Destroy(object);
+    Step(2);
+    const Census after = TakeCensus();
+    EXPECT_EQ(after.objects, before.objects);
+    EXPECT_EQ(after.components, before.components);
+    EXPECT_EQ(after.tweens, before.tweens);
 }
 
 }  // namespace
