@@ -195,16 +195,18 @@ void BottomPanelController::CloseUI() {
     if (isCustomizationShow && TuningIsATabOfCustomization()) CloseCustomizationNavigator();
 }
 
+// The two sides of the switch set the flag to what they show rather than flip it: the garage's own tuning tab stays
+// within reach while customization slides in, and a tap on it then has opened the tunings already.
 void BottomPanelController::ActivateTuningUI() {
     _customizationNavigator->Hide();
     ShowTunings();
-    isTuningShow = !isTuningShow;
+    isTuningShow = true;
 }
 
 void BottomPanelController::ActivateCustomizationUI() {
     tuningPanelArea->Hide();
     _customizationNavigator->Show();
-    isTuningShow = !isTuningShow;
+    isTuningShow = false;
 }
 
 void BottomPanelController::SetTuningCounterText() {
