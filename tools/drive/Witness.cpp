@@ -11,6 +11,8 @@
 #include "game/economy/eventmap/UILeagueItem.h"
 #include "game/economy/leagues/LeagueManager.h"
 #include "game/economy/wallet/CoinManager.h"
+#include "game/garage/customization/catalogues/Catalogue.h"
+#include "game/garage/customization/catalogues/CustomizationItemBase.h"
 #include "game/services/analytics/AnalyticsDataContainer.h"
 #include "game/services/outside/Mediation.h"
 
@@ -36,6 +38,18 @@ int EventUnlocks() {
     int count = 0;
     for (const Handle<UILeagueItem>& card : engine::FindObjectsOfType<UILeagueItem>(engine::Search::IncludeInactive))
         count += card->ShowedRWCount();
+    return count;
+}
+
+/// Items that an offer has given, of every catalogue. An offer's item is locked until then, so putting it on the car
+/// announces no choice of an item that the player has.
+int ItemsFromOffers() {
+    int count = 0;
+    for (const engine::EnumMember& kind : engine::EnumMembers<CustomizationType>()) {
+        const Handle<Catalogue> catalogue = Catalogue::Of(static_cast<CustomizationType>(kind.value));
+        if (!catalogue) continue;
+        for (const auto& item : catalogue->GetItemList()) count += item && item->UnlockedWithOffer();
+    }
     return count;
 }
 
@@ -70,7 +84,10 @@ void Witness::Attach() {
     EventManager::OnDummyItemSeleceted.Add(owner, [this] { Grant(); });
 
     FullScreenAds& rewarded = Mediation::Get().Rewarded();
-    rewarded.OnDisplayed.Add(owner, [this] { unlocksWhenShown = EventUnlocks(); });
+    rewarded.OnDisplayed.Add(owner, [this] {
+        unlocksWhenShown = EventUnlocks();
+        offerItemsWhenShown = ItemsFromOffers();
+    });
     rewarded.OnReceivedReward.Add(owner, [this] { advertWasWatched = true; });
     // The game pays in its own listener, which came first.
     rewarded.OnHidden.Add(owner, [this] { RewardedAdvertClosed(); });
@@ -95,8 +112,9 @@ void Witness::CoinAdded(double amount) {
 
 void Witness::RewardedAdvertClosed() {
     // The advert's own payment came in this frame, before this listener. A step towards an event league is announced
-    // by nothing but its card.
-    const bool paidNow = (grantFrame == Time::Frame() && grantsInFrame > 0) || EventUnlocks() > unlocksWhenShown;
+    // by nothing but its card, and an offer's item by nothing but the item.
+    const bool paidNow = (grantFrame == Time::Frame() && grantsInFrame > 0) || EventUnlocks() > unlocksWhenShown ||
+                         ItemsFromOffers() > offerItemsWhenShown;
     if (!std::exchange(advertWasWatched, false)) {
         ++advertsClosedEarly;
         if (paidNow) faults.push_back({"reward", "a rewarded advert closed early paid its reward"});

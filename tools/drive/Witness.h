@@ -47,6 +47,7 @@ private:
     int grantsInFrame = 0;
     bool advertWasWatched = false;
     int unlocksWhenShown = 0;
+    int offerItemsWhenShown = 0;
     /// A watched advert's reward that has not been seen yet, until that unscaled time.
     std::optional<double> rewardDueBy;
     std::string_view rewardScreen;
