@@ -35,9 +35,10 @@ constexpr std::string_view answers[] = {
     "Lifted/RaceButton", "Lifted/Button",
 };
 
-/// The way back from wherever else it may find itself.
-constexpr std::string_view exits[] = {
-    "RetryConnection", "CloseTunings", "LeaveCustomization", "CloseSettings", "CloseEventMap", "LeagueInfoOk", "Close"};
+/// The way back from wherever else it may find itself. The customization switch left on its tuning side with the
+/// tunings shut shows no way out but its other side, and the way out there.
+constexpr std::string_view exits[] = {"RetryConnection", "CloseTunings",  "LeaveCustomization", "ToCustomization",
+                                      "CloseSettings",   "CloseEventMap", "LeagueInfoOk",       "Close"};
 
 Vec2 At(float x, float y) {
     return Vec2(x, y) * Vec2(Screen::Size());
@@ -80,8 +81,9 @@ bool FairPlayer::TapIfReady(std::string_view control) {
 bool FairPlayer::AnswerWhatIsUp() {
     const auto tap = [this](std::string_view control) { return TapIfReady(control); };
     if (std::ranges::any_of(answers, tap)) return true;
-    // Only the first bonus comes without an advert.
-    if (IsOn(UIScreenType::BONUS)) return TapIfReady(RateUsPanel::IsFirstTime() ? "ClaimBonus" : "DeclineBonus");
+    // Only the first bonus comes without an advert. A prompt that came up over the bonus screen is closed first.
+    if (IsOn(UIScreenType::BONUS) && TapIfReady(RateUsPanel::IsFirstTime() ? "ClaimBonus" : "DeclineBonus"))
+        return true;
     if (!GuideIsTalking()) return std::ranges::any_of(exits, tap);
     driver.Tap(At(0.5f, 0.5f));
     return true;
