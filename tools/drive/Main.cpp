@@ -98,7 +98,11 @@ void DescribeOptions(CLI::App& app, Options& options) {
                [&] { return Damage(options.setup, options.quick); })
         .add_flag("--quick", options.quick, "One damage of each key, in turn");
 
-    AddCommand(app, options, "soak", "Race many times in one run, and see that memory and the census level off",
+    AddCommand(app, options, "soak",
+               "Race many times in one run, and see that memory and the census level off: after race 20, and after the "
+               "5th race past "
+               "each first visit to a league, no race may hold more than 8 MB and 5% (at least 8 of each count) over "
+               "that race",
                [&] { return Soak(options.setup, options.races); })
         .add_option("--races", options.races, "How many (default: 500)")
         ->type_name("N")

@@ -1,6 +1,8 @@
 #include "drive/Soak.h"
 
 #include <fstream>
+#include <map>
+#include <set>
 
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -9,6 +11,8 @@
 #include "drive/Controls.h"
 #include "drive/FairPlayer.h"
 #include "drive/Journey.h"
+#include "engine/scene/World.h"
+#include "game/economy/leagues/LeagueManager.h"
 
 namespace tarnline::drive {
 namespace {
@@ -16,6 +20,9 @@ namespace {
 using Report = nlohmann::ordered_json;
 
 constexpr int settleRaces = 20;
+/// A league's garage, car and scenery are loaded when it is first raced in, and their templates are kept for the run,
+/// as every prefab is. The first few races there also meet its rivals and prizes for the first time.
+constexpr int leagueSettleRaces = 5;
 /// The heap's own rounding and the log's bounded buffer move memory by a few megabytes.
 constexpr double memoryMarginMegabytes = 8;
 /// Objects come and go with the screens that are open; a leak grows without end, past any such swing.
@@ -32,10 +39,61 @@ double ResidentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+/// Objects by where they live: the root's name and its child's, with templates apart.
+using Whereabouts = std::map<std::string, size_t>;
+
+void CountBelow(const engine::Transform& transform, const std::string& place, Whereabouts& counts) {
+    ++counts[place];
+    for (const engine::Transform* child : transform.Children()) CountBelow(*child, place, counts);
+}
+
+Whereabouts TakeWhereabouts() {
+    Whereabouts counts;
+    for (const engine::Transform* root : engine::Service<engine::World>().Roots()) {
+        const engine::GameObject& object = *root->gameObject;
+        const std::string place = (engine::World::IsSearchable(object) ? "" : "template ") + object.name;
+        ++counts[place];
+        for (const engine::Transform* child : root->Children()) {
+            CountBelow(*child, place + "/" + child->gameObject->name, counts);
+        }
+    }
+    return counts;
+}
+
 struct Sample {
     double megabytes;
     engine::Census census;
+    int league;
 };
+
+/// For each race, the race that it is judged against, or none before the counts may have levelled off: the later of
+/// race `settleRaces` and `leagueSettleRaces` past the last first visit to a league.
+std::vector<std::optional<size_t>> Baselines(const std::vector<Sample>& samples) {
+    std::vector<std::optional<size_t>> baselines(samples.size());
+    std::set<int> seen;
+    size_t settled = settleRaces - 1;
+    for (size_t race = 0; race < samples.size(); ++race) {
+        if (seen.insert(samples[race].league).second) {
+            settled = std::max<size_t>(settleRaces - 1, race + leagueSettleRaces - 1);
+        }
+        if (race > settled) baselines[race] = settled;
+    }
+    return baselines;
+}
+
+/// Where the objects of `now` differ from those of `then`.
+Report Moved(const Whereabouts& then, const Whereabouts& now) {
+    Report moved = Report::object();
+    std::set<std::string> places;
+    for (const auto& [place, count] : then) places.insert(place);
+    for (const auto& [place, count] : now) places.insert(place);
+    for (const std::string& place : places) {
+        const auto was = then.contains(place) ? then.at(place) : 0;
+        const auto is = now.contains(place) ? now.at(place) : 0;
+        if (was != is) moved[place] = {was, is};
+    }
+    return moved;
+}
 
 using Field = size_t engine::Census::*;
 constexpr std::pair<const char*, Field> counts[] = {
@@ -45,22 +103,30 @@ constexpr std::pair<const char*, Field> counts[] = {
     {"sounds", &engine::Census::sounds},
 };
 
-/// What grew past the settled race and its margin, if anything.
+/// What grew past the race it is judged against and its margin, if anything.
 Report Growth(const std::vector<Sample>& samples) {
     Report grown = Report::object();
-    if (std::ssize(samples) <= settleRaces) return grown;
-    const Sample& settled = samples[settleRaces - 1];
-    const auto later = std::span(samples).subspan(settleRaces);
-    const double mostMegabytes = std::ranges::max(later, {}, &Sample::megabytes).megabytes;
-    if (mostMegabytes > settled.megabytes + memoryMarginMegabytes) {
-        grown["resident_mb"] = {settled.megabytes, mostMegabytes};
-    }
-    for (const auto& [name, field] : counts) {
-        const size_t base = settled.census.*field;
-        size_t most = 0;
-        for (const Sample& sample : later) most = std::max(most, sample.census.*field);
-        const auto margin = std::max(countMarginAtLeast, static_cast<size_t>(static_cast<double>(base) * countMargin));
-        if (most > base + margin) grown[name] = {base, most};
+    const auto baselines = Baselines(samples);
+    const auto note = [&](const std::string& name, size_t base, size_t race, auto then, auto now) {
+        Report& entry = grown[name];
+        if (entry.is_null() || now > entry["most"].template get<decltype(now)>()) {
+            entry = {{"from_race", base + 1}, {"was", then}, {"race", race + 1}, {"most", now}};
+        }
+    };
+    for (size_t race = 0; race < samples.size(); ++race) {
+        if (!baselines[race]) continue;
+        const size_t base = *baselines[race];
+        const Sample& settled = samples[base];
+        const Sample& sample = samples[race];
+        if (sample.megabytes > settled.megabytes + memoryMarginMegabytes) {
+            note("resident_mb", base, race, settled.megabytes, sample.megabytes);
+        }
+        for (const auto& [name, field] : counts) {
+            const size_t then = settled.census.*field;
+            const auto margin =
+                std::max(countMarginAtLeast, static_cast<size_t>(static_cast<double>(then) * countMargin));
+            if (sample.census.*field > then + margin) note(name, base, race, then, sample.census.*field);
+        }
     }
     return grown;
 }
@@ -85,6 +151,10 @@ Report Soak(const DriverSetup& setup, int races) {
     Driver driver(setup);
     FairPlayer player(driver);
     std::vector<Sample> samples;
+    samples.reserve(races);
+    std::set<int> seen;
+    size_t settled = settleRaces - 1;
+    Whereabouts settledWhereabouts;
     while (std::ssize(samples) < races) {
         RaceOnce(driver, player);
         // A picture a race, so that what the graphics side keeps is counted too.
@@ -92,11 +162,17 @@ Report Soak(const DriverSetup& setup, int races) {
         display.list.Build(engine::Screen::Size());
         display.graphics.Submit(display.list);
         display.graphics.Finish();
-        samples.push_back({ResidentMegabytes(), engine::TakeCensus()});
+        samples.push_back({ResidentMegabytes(), engine::TakeCensus(), LeagueManager::CurrentLeagueID()});
+        // Only the race that later ones are judged against is kept by place: a map a race would itself grow the heap.
+        if (seen.insert(samples.back().league).second) {
+            settled = std::max<size_t>(settleRaces - 1, samples.size() + leagueSettleRaces - 2);
+        }
+        if (samples.size() - 1 == settled) settledWhereabouts = TakeWhereabouts();
     }
+    const Whereabouts lastWhereabouts = TakeWhereabouts();
     driver.Quit();
 
-    Report report{{"races", races}, {"settle_races", settleRaces}};
+    Report report{{"races", races}, {"settle_races", settleRaces}, {"league_settle_races", leagueSettleRaces}};
     const auto column = [&](auto read) {
         Report values = Report::array();
         for (const Sample& sample : samples) values.push_back(read(sample));
@@ -106,8 +182,18 @@ Report Soak(const DriverSetup& setup, int races) {
     for (const auto& [name, field] : counts) {
         report[name] = column([field](const Sample& sample) { return sample.census.*field; });
     }
+    report["league"] = column([](const Sample& sample) { return sample.league; });
+    // Where the objects went between the last race that is judged against and the last race: a leak shows by name.
+    const auto baselines = Baselines(samples);
+    if (baselines.back()) {
+        report["moved"] = {{"from_race", *baselines.back() + 1},
+                           {"objects", Moved(settledWhereabouts, lastWhereabouts)}};
+    }
     report["grown"] = Growth(samples);
-    report["failed"] = report["grown"].empty() ? 0 : 1;
+    // A run that never settled has shown nothing, and does not pass.
+    const auto judged = std::ranges::count_if(baselines, [](const auto& base) { return base.has_value(); });
+    report["judged_races"] = judged;
+    report["failed"] = report["grown"].empty() && judged > 0 ? 0 : 1;
     return report;
 }
 
