@@ -21,7 +21,7 @@ library_folder() {
 
 # The system's own headers, which only the engine's platform and storage reach.
 is_system_header() {
-    [[ $1 == sys/* || $1 == net/* || $1 =~ ^(unistd|poll|netdb|ifaddrs|fcntl|cxxabi)\.h$ ]]
+    [[ $1 == sys/* || $1 == net/* || $1 =~ ^(unistd|poll|netdb|ifaddrs|fcntl|cxxabi|malloc)\.h$ ]]
 }
 
 is_standard_header() {

@@ -1,9 +1,6 @@
 #include "engine/render/Graphics.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
+#include "engine/platform/Memory.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/gl/Painter.h"
 #include "engine/render/gl/Target.h"
@@ -15,12 +12,6 @@ constexpr GLuint windowFramebuffer = 0;
 /// Pictures are decoded into buffers of megabytes that live for a moment. Above this size, memory goes straight back to
 /// the system when it is freed, where the heap would otherwise raise its own bar to the largest and keep them.
 constexpr int largeBufferBytes = 256 << 10;
-
-void ReturnLargeBuffers() {
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, largeBufferBytes);
-#endif
-}
 
 bool RasteriserIsSoftware() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -60,7 +51,7 @@ struct Graphics::Backend {
 };
 
 Graphics::Graphics() : backend(std::make_unique<Backend>()) {
-    ReturnLargeBuffers();
+    ReturnFreedBlocksFrom(largeBufferBytes);
 }
 
 Graphics::~Graphics() = default;
