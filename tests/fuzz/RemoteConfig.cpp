@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes = fuzz::Bytes(data, size);
     std::ofstream(folder.path / tarnline::LocalRemoteConfig::fileName, std::ios::binary | std::ios::trunc)
         .write(bytes.data(), std::ssize(bytes));
-    const std::optional<engine::JsonObject> values = tarnline::LocalRemoteConfig::ReadFile(folder.path);
+    const std::optional<engine::JsonObject> values =
+        tarnline::LocalRemoteConfig::ReadFile(folder.path / tarnline::LocalRemoteConfig::fileName);
     if (!values) return 0;
     for (const engine::JsonMember& member : *values) ReadValue(member.name, engine::PlainText(member.value));
     return 0;

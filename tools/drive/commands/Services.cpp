@@ -25,7 +25,8 @@ Enum ReadMember(Words& words) {
 }
 
 void SetRemoteValue(const std::filesystem::path& folder, const std::string& key, std::string_view value) {
-    engine::JsonObject values = LocalRemoteConfig::ReadFile(folder).value_or(engine::JsonObject());
+    engine::JsonObject values =
+        LocalRemoteConfig::ReadFile(folder / LocalRemoteConfig::fileName).value_or(engine::JsonObject());
     std::erase_if(values, [&](const engine::JsonMember& member) { return member.name == key; });
     values.push_back({key, std::string(value)});
     std::filesystem::create_directories(folder);

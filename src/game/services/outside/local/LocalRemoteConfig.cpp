@@ -21,8 +21,7 @@ RemoteConfig& RemoteConfig::Get() {
     return ProvidedOr<RemoteConfig, LocalRemoteConfig>();
 }
 
-std::optional<engine::JsonObject> LocalRemoteConfig::ReadFile(const std::filesystem::path& dataFolder) {
-    const std::filesystem::path path = dataFolder / fileName;
+std::optional<engine::JsonObject> LocalRemoteConfig::ReadFile(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return engine::JsonObject();
     const uintmax_t size = std::filesystem::file_size(path, error);
@@ -31,6 +30,12 @@ std::optional<engine::JsonObject> LocalRemoteConfig::ReadFile(const std::filesys
     std::string text(size, '\0');
     if (!std::ifstream(path, std::ios::binary).read(text.data(), std::ssize(text))) return std::nullopt;
     return engine::ParseJsonObject(text);
+}
+
+LocalRemoteConfig::LocalRemoteConfig() {
+    std::optional<engine::JsonObject> kept = ReadFile(Device::DataFolder() / activeFileName);
+    if (!kept) Log::Warning(fmt::format("{} cannot be read: no values are active until a fetch", activeFileName));
+    active = kept.value_or(engine::JsonObject());
 }
 
 Pending<DependencyStatus> LocalRemoteConfig::CheckDependencies() {
@@ -56,7 +61,7 @@ FetchResult LocalRemoteConfig::Download() {
     if (Outages::Has(Outage::RemoteConfigThrottled)) {
         return {faulted, Failure, Reason::Throttled, now, now + TimeSpan::FromMinutes(throttleMinutes)};
     }
-    std::optional<engine::JsonObject> values = ReadFile(Device::DataFolder());
+    std::optional<engine::JsonObject> values = ReadFile(Device::DataFolder() / fileName);
     if (!values) {
         Log::Warning(fmt::format("{} must be one JSON object of at most {} bytes", fileName, mostBytes));
         return failed;
@@ -67,7 +72,25 @@ FetchResult LocalRemoteConfig::Download() {
 
 Pending<bool> LocalRemoteConfig::Activate() {
     Journal::Write(service, "Activate");
-    return AnswerLater(std::exchange(active, fetched) != fetched);
+    const bool changed = std::exchange(active, fetched) != fetched;
+    if (changed) KeepActive();
+    return AnswerLater(changed);
+}
+
+void LocalRemoteConfig::KeepActive() const {
+    // Written aside and renamed over the old, so that a start always finds the old values or the new.
+    const std::filesystem::path path = Device::DataFolder() / activeFileName;
+    std::filesystem::path part = path;
+    part += ".part";
+    std::ofstream file(part, std::ios::binary | std::ios::trunc);
+    const bool written = file << engine::ToJson(active) << std::flush && (file.close(), !file.fail());
+    std::error_code error;
+    if (written) std::filesystem::rename(part, path, error);
+    if (!written || error) {
+        std::filesystem::remove(part, error);
+        Log::Warning(
+            fmt::format("{} cannot be written: a start whose fetch fails will have no values", activeFileName));
+    }
 }
 
 std::string LocalRemoteConfig::Value(std::string_view key) const {

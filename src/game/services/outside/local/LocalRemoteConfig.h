@@ -8,11 +8,17 @@
 namespace tarnline {
 
 /// Fetches from remote-config.json in the data folder: one flat object of keys and values.
+///
+/// What it activates it keeps in remote-config.active.json, so that a later start whose fetch fails has the values
+/// activated before it, as a phone's configuration service keeps them.
 class LocalRemoteConfig final : public RemoteConfig {
 public:
     static constexpr std::string_view fileName = "remote-config.json";
+    static constexpr std::string_view activeFileName = "remote-config.active.json";
     /// No file is no values. Empty when the file is broken.
-    static std::optional<engine::JsonObject> ReadFile(const std::filesystem::path& dataFolder);
+    static std::optional<engine::JsonObject> ReadFile(const std::filesystem::path& path);
+
+    LocalRemoteConfig();
 
     Pending<DependencyStatus> CheckDependencies() override;
     Pending<FetchResult> Fetch(TimeSpan cacheExpiry) override;
@@ -21,6 +27,7 @@ public:
 
 private:
     FetchResult Download();
+    void KeepActive() const;
 
     engine::JsonObject fetched;
     engine::JsonObject active;
