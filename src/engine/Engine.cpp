@@ -31,8 +31,12 @@ void FreeTheDestroyed() {
 Census TakeCensus() {
     const World& world = Service<World>();
     const Scheduler& scheduler = Service<Scheduler>();
-    return {.objects = world.ObjectCount(),
-            .components = world.ComponentCount(),
+    const World::Tally all = world.CountAll();
+    const World::Tally templates = world.CountTemplates();
+    return {.objects = all.objects - templates.objects,
+            .components = all.components - templates.components,
+            .templates = templates.objects,
+            .templateComponents = templates.components,
             .routines = scheduler.RoutineCount(),
             .delayedCalls = scheduler.DelayedCallCount(),
             .tweens = Service<Tweener>().Count(),

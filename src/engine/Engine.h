@@ -16,9 +16,11 @@ struct EngineSetup {
 
 /// What the running engine holds. In a long run each levels off, or something leaks.
 struct Census {
-    /// Templates among them.
+    /// Objects in the scenes and their components, and those of the templates that the asset cache keeps.
     size_t objects = 0;
     size_t components = 0;
+    size_t templates = 0;
+    size_t templateComponents = 0;
     size_t routines = 0;
     size_t delayedCalls = 0;
     size_t tweens = 0;

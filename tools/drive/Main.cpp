@@ -99,10 +99,9 @@ void DescribeOptions(CLI::App& app, Options& options) {
         .add_flag("--quick", options.quick, "One damage of each key, in turn");
 
     AddCommand(app, options, "soak",
-               "Race many times in one run, and see that memory and the census level off: after race 20, and after the "
-               "5th race past "
-               "each first visit to a league, no race may hold more than 8 MB and 5% (at least 8 of each count) over "
-               "that race",
+               "Race many times in one run, and see that memory and the census level off: no race may hold more than "
+               "5% (at least 8) of a count over race 20, nor, of the templates and assets that each league loads, "
+               "more than that or 8 MB of memory over the 5th race past the last first visit to a league",
                [&] { return Soak(options.setup, options.races); })
         .add_option("--races", options.races, "How many (default: 500)")
         ->type_name("N")

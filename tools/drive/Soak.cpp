@@ -21,7 +21,8 @@ using Report = nlohmann::ordered_json;
 
 constexpr int settleRaces = 20;
 /// A league's garage, car and scenery are loaded when it is first raced in, and their templates are kept for the run,
-/// as every prefab is. The first few races there also meet its rivals and prizes for the first time.
+/// as every prefab is: the templates, the assets and memory grow with each league met. The first few races there also
+/// meet its rivals and prizes for the first time. What lives in the scenes is judged from race `settleRaces` alone.
 constexpr int leagueSettleRaces = 5;
 /// The heap's own rounding and the log's bounded buffer move memory by a few megabytes.
 constexpr double memoryMarginMegabytes = 8;
@@ -66,14 +67,17 @@ struct Sample {
     int league;
 };
 
-/// For each race, the race that it is judged against, or none before the counts may have levelled off: the later of
-/// race `settleRaces` and `leagueSettleRaces` past the last first visit to a league.
-std::vector<std::optional<size_t>> Baselines(const std::vector<Sample>& samples) {
+/// Whether a figure may still grow with each league met.
+enum class Settling { Run, League };
+
+/// For each race, the race that it is judged against, or none before the counts may have levelled off: race
+/// `settleRaces`, or by league the later of that and `leagueSettleRaces` past the last first visit to a league.
+std::vector<std::optional<size_t>> Baselines(const std::vector<Sample>& samples, Settling settling) {
     std::vector<std::optional<size_t>> baselines(samples.size());
     std::set<int> seen;
     size_t settled = settleRaces - 1;
     for (size_t race = 0; race < samples.size(); ++race) {
-        if (seen.insert(samples[race].league).second) {
+        if (seen.insert(samples[race].league).second && settling == Settling::League) {
             settled = std::max<size_t>(settleRaces - 1, race + leagueSettleRaces - 1);
         }
         if (race > settled) baselines[race] = settled;
@@ -95,18 +99,28 @@ Report Moved(const Whereabouts& then, const Whereabouts& now) {
     return moved;
 }
 
-using Field = size_t engine::Census::*;
-constexpr std::pair<const char*, Field> counts[] = {
-    {"objects", &engine::Census::objects},   {"components", &engine::Census::components},
-    {"routines", &engine::Census::routines}, {"delayed_calls", &engine::Census::delayedCalls},
-    {"tweens", &engine::Census::tweens},     {"assets", &engine::Census::assets},
+struct Count {
+    const char* name;
+    size_t engine::Census::*field;
+    Settling settling = Settling::Run;
+};
+constexpr Count counts[] = {
+    {"objects", &engine::Census::objects},
+    {"components", &engine::Census::components},
+    {"templates", &engine::Census::templates, Settling::League},
+    {"template_components", &engine::Census::templateComponents, Settling::League},
+    {"routines", &engine::Census::routines},
+    {"delayed_calls", &engine::Census::delayedCalls},
+    {"tweens", &engine::Census::tweens},
+    {"assets", &engine::Census::assets, Settling::League},
     {"sounds", &engine::Census::sounds},
 };
 
 /// What grew past the race it is judged against and its margin, if anything.
 Report Growth(const std::vector<Sample>& samples) {
     Report grown = Report::object();
-    const auto baselines = Baselines(samples);
+    const std::map<Settling, std::vector<std::optional<size_t>>> baselines = {
+        {Settling::Run, Baselines(samples, Settling::Run)}, {Settling::League, Baselines(samples, Settling::League)}};
     const auto note = [&](const std::string& name, size_t base, size_t race, auto then, auto now) {
         Report& entry = grown[name];
         if (entry.is_null() || now > entry["most"].template get<decltype(now)>()) {
@@ -114,18 +128,20 @@ Report Growth(const std::vector<Sample>& samples) {
         }
     };
     for (size_t race = 0; race < samples.size(); ++race) {
-        if (!baselines[race]) continue;
-        const size_t base = *baselines[race];
-        const Sample& settled = samples[base];
         const Sample& sample = samples[race];
-        if (sample.megabytes > settled.megabytes + memoryMarginMegabytes) {
-            note("resident_mb", base, race, settled.megabytes, sample.megabytes);
+        if (const std::optional<size_t> base = baselines.at(Settling::League)[race]) {
+            const Sample& settled = samples[*base];
+            if (sample.megabytes > settled.megabytes + memoryMarginMegabytes) {
+                note("resident_mb", *base, race, settled.megabytes, sample.megabytes);
+            }
         }
-        for (const auto& [name, field] : counts) {
-            const size_t then = settled.census.*field;
+        for (const auto& [name, field, settling] : counts) {
+            const std::optional<size_t> base = baselines.at(settling)[race];
+            if (!base) continue;
+            const size_t then = samples[*base].census.*field;
             const auto margin =
                 std::max(countMarginAtLeast, static_cast<size_t>(static_cast<double>(then) * countMargin));
-            if (sample.census.*field > then + margin) note(name, base, race, then, sample.census.*field);
+            if (sample.census.*field > then + margin) note(name, *base, race, then, sample.census.*field);
         }
     }
     return grown;
@@ -179,12 +195,12 @@ Report Soak(const DriverSetup& setup, int races) {
         return values;
     };
     report["resident_mb"] = column([](const Sample& sample) { return std::round(sample.megabytes * 10) / 10; });
-    for (const auto& [name, field] : counts) {
+    for (const auto& [name, field, settling] : counts) {
         report[name] = column([field](const Sample& sample) { return sample.census.*field; });
     }
     report["league"] = column([](const Sample& sample) { return sample.league; });
     // Where the objects went between the last race that is judged against and the last race: a leak shows by name.
-    const auto baselines = Baselines(samples);
+    const auto baselines = Baselines(samples, Settling::League);
     if (baselines.back()) {
         report["moved"] = {{"from_race", *baselines.back() + 1},
                            {"objects", Moved(settledWhereabouts, lastWhereabouts)}};

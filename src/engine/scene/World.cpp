@@ -31,10 +31,28 @@ bool World::IsSearchable(const GameObject& object) {
     return !object.dying && (object.transform->parent || object.residence != GameObject::Residence::Dormant);
 }
 
-size_t World::ComponentCount() const {
-    size_t count = 0;
-    for (const auto& object : objects) count += object->Components().size();
-    return count;
+namespace {
+
+void CountBelow(const Transform& transform, World::Tally& tally) {
+    ++tally.objects;
+    tally.components += transform.gameObject->Components().size();
+    for (const Transform* child : transform.Children()) CountBelow(*child, tally);
+}
+
+}  // namespace
+
+World::Tally World::CountAll() const {
+    Tally tally{.objects = objects.size()};
+    for (const auto& object : objects) tally.components += object->Components().size();
+    return tally;
+}
+
+World::Tally World::CountTemplates() const {
+    Tally tally;
+    for (const Transform* root : roots) {
+        if (!IsSearchable(*root->gameObject)) CountBelow(*root, tally);
+    }
+    return tally;
 }
 
 void World::Admit(const Objects& admitted) {

@@ -46,9 +46,14 @@ public:
     /// Dormant roots are among them.
     const std::vector<Transform*>& Roots() const { return roots; }
     static bool IsSearchable(const GameObject& object);
-    /// All objects in memory, templates included.
-    size_t ObjectCount() const { return objects.size(); }
-    size_t ComponentCount() const;
+    struct Tally {
+        size_t objects = 0;
+        size_t components = 0;
+    };
+    /// All objects in memory and their components, templates included.
+    Tally CountAll() const;
+    /// The templates and their parts: dormant roots and all below them.
+    Tally CountTemplates() const;
 
 private:
     friend class Transform;

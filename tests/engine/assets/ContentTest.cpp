@@ -166,7 +166,7 @@ TEST_F(Content, AnErrorGivesFileLineAndWhatWasExpectedAndLeavesNothingBehind) {
     for (const auto& [line, message] : cases)
         EXPECT_THAT(ErrorOf(fmt::format("- name: A\n  {}", line)), HasSubstr(message));
     Step();
-    EXPECT_EQ(Service<World>().ObjectCount(), 0u);
+    EXPECT_EQ(Service<World>().CountAll().objects, 0u);
 }
 
 TEST_F(Content, ABundleHandsOutItsTemplatesAndADamagedOneIsNamed) {

@@ -82,7 +82,7 @@ TEST_F(Lifecycle, FarewellHooksSeeTheirNeighboursAndMayDestroyTheirParent) {
     EXPECT_EQ(Seen(), "A.Disable Top.Disable Top.Destroy A.Destroy");
     EXPECT_FALSE(top || child);
     Step();
-    EXPECT_EQ(Service<World>().ObjectCount(), 0u);
+    EXPECT_EQ(Service<World>().CountAll().objects, 0u);
 }
 
 TEST_F(Lifecycle, TheDestroyedAreGoneAtOnceAndAFaultSparesTheOthers) {
@@ -200,6 +200,22 @@ TEST_F(Lifecycle, TheCensusCountsWhatLivesAndForgetsWhatIsFreed) {
     EXPECT_EQ(after.objects, before.objects);
     EXPECT_EQ(after.components, before.components);
     EXPECT_EQ(after.tweens, before.tweens);
+}
+
+TEST_F(Lifecycle, TheCensusCountsTemplatesApartFromWhatLives) {
+    Mount("content/prefabs/pair.yaml", "{components: {Probe: }, children: [{name: Wheel}]}");
+    const Census before = TakeCensus();
+    const Handle<GameObject> pair = Resources::LoadPrefab("pair");
+    const Census loaded = TakeCensus();
+    EXPECT_EQ(loaded.templates, before.templates + 2);
+    EXPECT_EQ(loaded.templateComponents, before.templateComponents + 3) << "two transforms and a probe";
+    EXPECT_EQ(loaded.objects, before.objects);
+
+    Instantiate(pair);
+    const Census copied = TakeCensus();
+    EXPECT_EQ(copied.objects, before.objects + 2);
+    EXPECT_EQ(copied.components, before.components + 3);
+    EXPECT_EQ(copied.templates, loaded.templates);
 }
 
 }  // namespace

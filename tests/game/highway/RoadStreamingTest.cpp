@@ -186,9 +186,9 @@ TEST_F(RoadStreaming, ALongDriveKeepsTheSameObjectsAlive) {
     for (int second = 0; second < 100; ++second) {
         MovePlayer(80.0f * second);
         StepSeconds(1);
-        if (second == 10) settled = world.ObjectCount();
+        if (second == 10) settled = world.CountAll().objects;
     }
-    EXPECT_EQ(world.ObjectCount(), settled);
+    EXPECT_EQ(world.CountAll().objects, settled);
     EXPECT_GT(Spawner().totalRoadIndex, 100);
     EXPECT_LT(Spawner().objectPooler->InstanceCount(), 20);
     EXPECT_GT(LaidZ(Spawner()).back(), 7900);

@@ -289,9 +289,9 @@ TEST_F(TrafficStreaming, ALongRaceThroughTrafficKeepsTheSameObjectsAlive) {
     for (int second = 0; second <= 40; ++second) {
         MovePlayer(100.0f * second);
         StepSeconds(1);
-        if (second == 10) settled = world.ObjectCount();
+        if (second == 10) settled = world.CountAll().objects;
     }
-    EXPECT_EQ(world.ObjectCount(), settled);
+    EXPECT_EQ(world.CountAll().objects, settled);
     EXPECT_GT(GameScenario::totalScenarioCounter, 15);
     // Three blocks in play and the one that is being cycled; four cars each.
     EXPECT_LE(Traffic().scenarioPool->InstanceCount(), 4);
