@@ -1,6 +1,8 @@
 #include "engine/ui/Canvas.h"
 
 #include <stdexcept>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/assets/Fields.h"
 #include "engine/platform/Log.h"
@@ -28,6 +30,34 @@ bool IsOutside(const Graphic& graphic, const Rect& window) {
     return shared.x < -overhang || shared.y < -overhang;
 }
 
+/// What a component does for the painter: what it passes on to what lies below it, and what it draws. It depends on
+/// the class alone, so it is worked out once for each class: the casts cost more than all else in a frame's walk of a
+/// large interface.
+struct Roles {
+    enum class Passes : uint8_t { Nothing, Alpha, Style, Clip } passes = Passes::Nothing;
+    enum class Draws : uint8_t { Nothing, Graphic, Drawable } draws = Draws::Nothing;
+};
+
+Roles RolesOf(const Component& component) {
+    static std::unordered_map<const std::type_info*, Roles> known;
+    const std::type_info* type = &typeid(component);
+    if (const auto found = known.find(type); found != known.end()) return found->second;
+    Roles roles;
+    if (dynamic_cast<const CanvasGroup*>(&component)) {
+        roles.passes = Roles::Passes::Alpha;
+    } else if (dynamic_cast<const Button*>(&component)) {
+        roles.passes = Roles::Passes::Style;
+    } else if (dynamic_cast<const RectMask*>(&component)) {
+        roles.passes = Roles::Passes::Clip;
+    }
+    if (dynamic_cast<const Graphic*>(&component)) {
+        roles.draws = Roles::Draws::Graphic;
+    } else if (dynamic_cast<const CanvasDrawable*>(&component)) {
+        roles.draws = Roles::Draws::Drawable;
+    }
+    return known.emplace(type, roles).first->second;
+}
+
 /// Walks a canvas in sibling order.
 class Painter {
 public:
@@ -51,22 +81,29 @@ public:
 
 private:
     void Inherit(const Component& component, CanvasPen& pen) const {
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(&component)) {
-            pen.tint.a *= Clamp01(group->alpha);
-        } else if (const auto* button = dynamic_cast<const Button*>(&component)) {
-            button->Style(pen);
-        } else if (const auto* mask = dynamic_cast<const RectMask*>(&component); mask && screen) {
-            pen.clip = Intersection(Interface::ScreenRect(mask->Rectangle()), pen.clip.value_or(*screen));
+        switch (RolesOf(component).passes) {
+            case Roles::Passes::Alpha: pen.tint.a *= Clamp01(static_cast<const CanvasGroup&>(component).alpha); break;
+            case Roles::Passes::Style: static_cast<const Button&>(component).Style(pen); break;
+            case Roles::Passes::Clip:
+                if (screen) {
+                    const Rect mask = Interface::ScreenRect(static_cast<const RectMask&>(component).Rectangle());
+                    pen.clip = Intersection(mask, pen.clip.value_or(*screen));
+                }
+                break;
+            case Roles::Passes::Nothing: break;
         }
     }
 
     void Draw(Component& component, const CanvasPen& pen) const {
+        const Roles::Draws draws = RolesOf(component).draws;
+        if (draws == Roles::Draws::Nothing) return;
         Guarded(&component, "Draw", [&] {
-            if (auto* graphic = dynamic_cast<Graphic*>(&component)) {
-                if (graphic->color.a <= 0 || (screen && IsOutside(*graphic, pen.clip.value_or(*screen)))) return;
-                graphic->DrawOnCanvas(pen);
-            } else if (auto* drawable = dynamic_cast<CanvasDrawable*>(&component)) {
-                drawable->DrawOnCanvas(pen);
+            if (draws == Roles::Draws::Graphic) {
+                auto& graphic = static_cast<Graphic&>(component);
+                if (graphic.color.a <= 0 || (screen && IsOutside(graphic, pen.clip.value_or(*screen)))) return;
+                graphic.DrawOnCanvas(pen);
+            } else {
+                dynamic_cast<CanvasDrawable&>(component).DrawOnCanvas(pen);
             }
         });
     }
