@@ -265,7 +265,13 @@ void BottomPanelController::CloseCustomizationNavigator() {
 
 void BottomPanelController::AnnounceCustomization(bool open) {
     isCustomizationShow = open;
-    if (!LeagueManager::IsEventLeague()) return EventManager::instance->CustomizationActivityChanged(open);
+    const bool onLadder = !LeagueManager::IsEventLeague();
+    // A league can load while the menu is open. A menu that was announced open on the ladder is announced closed
+    // wherever it closes, or the garage would go on dressing the car: a formula-car run could never end, and the race
+    // button would not come back.
+    const bool announcedOpen = std::exchange(openingAnnounced, open && onLadder);
+    if (onLadder || (!open && announcedOpen)) EventManager::instance->CustomizationActivityChanged(open);
+    if (onLadder) return;
     // An event league dresses its car where it stands, and no studio opens to clear the garage's controls away for the
     // menu: the race button and the gauges would lie under its title on a short screen.
     UIRewardedController::instance->SetRewardedButtonsActivity(!open);

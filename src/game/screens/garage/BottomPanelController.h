@@ -106,6 +106,8 @@ private:
     // Either of these keeps the badges away.
     bool comingSoon = false;
     bool f1Active = false;
+    /// The menu was opened on the ladder, and the garage was told so.
+    bool openingAnnounced = false;
 
     // Hidden while customization is open.
     Areas _customizationDependentAreas;
