@@ -32,7 +32,12 @@ Census TakeCensus() {
     const World& world = Service<World>();
     const Scheduler& scheduler = Service<Scheduler>();
     const World::Tally all = world.CountAll();
-    const World::Tally templates = world.CountTemplates();
+    World::Tally templates;
+    for (const Handle<GameObject>& root : Resources::Templates()) {
+        const World::Tally tree = World::CountTree(*root->transform);
+        templates.objects += tree.objects;
+        templates.components += tree.components;
+    }
     return {.objects = all.objects - templates.objects,
             .components = all.components - templates.components,
             .templates = templates.objects,

@@ -16,7 +16,8 @@ struct EngineSetup {
 
 /// What the running engine holds. In a long run each levels off, or something leaks.
 struct Census {
-    /// Objects in the scenes and their components, and those of the templates that the asset cache keeps.
+    /// Objects in the scenes (or held in a scene that is loading) and their components, and those of the templates that
+    /// the asset cache keeps.
     size_t objects = 0;
     size_t components = 0;
     size_t templates = 0;

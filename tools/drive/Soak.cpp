@@ -11,6 +11,7 @@
 #include "drive/Controls.h"
 #include "drive/FairPlayer.h"
 #include "drive/Journey.h"
+#include "engine/assets/Resources.h"
 #include "engine/scene/World.h"
 #include "game/economy/leagues/LeagueManager.h"
 
@@ -48,11 +49,15 @@ void CountBelow(const engine::Transform& transform, const std::string& place, Wh
     for (const engine::Transform* child : transform.Children()) CountBelow(*child, place, counts);
 }
 
+constexpr std::string_view templatePlace = "template ";
+
 Whereabouts TakeWhereabouts() {
+    std::set<const engine::GameObject*> templates;
+    for (const engine::Handle<engine::GameObject>& root : engine::Resources::Templates()) templates.insert(root.Get());
     Whereabouts counts;
     for (const engine::Transform* root : engine::Service<engine::World>().Roots()) {
         const engine::GameObject& object = *root->gameObject;
-        const std::string place = (engine::World::IsSearchable(object) ? "" : "template ") + object.name;
+        const std::string place = (templates.contains(&object) ? std::string(templatePlace) : "") + object.name;
         ++counts[place];
         for (const engine::Transform* child : root->Children()) {
             CountBelow(*child, place + "/" + child->gameObject->name, counts);
@@ -85,13 +90,14 @@ std::vector<std::optional<size_t>> Baselines(const std::vector<Sample>& samples,
     return baselines;
 }
 
-/// Where the objects of `now` differ from those of `then`.
-Report Moved(const Whereabouts& then, const Whereabouts& now) {
+/// Where the objects of `now` differ from those of `then`: among the templates, or among what lives.
+Report Moved(const Whereabouts& then, const Whereabouts& now, bool templates) {
     Report moved = Report::object();
     std::set<std::string> places;
     for (const auto& [place, count] : then) places.insert(place);
     for (const auto& [place, count] : now) places.insert(place);
     for (const std::string& place : places) {
+        if (place.starts_with(templatePlace) != templates) continue;
         const auto was = then.contains(place) ? then.at(place) : 0;
         const auto is = now.contains(place) ? now.at(place) : 0;
         if (was != is) moved[place] = {was, is};
@@ -170,7 +176,7 @@ Report Soak(const DriverSetup& setup, int races) {
     samples.reserve(races);
     std::set<int> seen;
     size_t settled = settleRaces - 1;
-    Whereabouts settledWhereabouts;
+    Whereabouts runWhereabouts, leagueWhereabouts;
     while (std::ssize(samples) < races) {
         RaceOnce(driver, player);
         // A picture a race, so that what the graphics side keeps is counted too.
@@ -183,7 +189,8 @@ Report Soak(const DriverSetup& setup, int races) {
         if (seen.insert(samples.back().league).second) {
             settled = std::max<size_t>(settleRaces - 1, samples.size() + leagueSettleRaces - 2);
         }
-        if (samples.size() - 1 == settled) settledWhereabouts = TakeWhereabouts();
+        if (std::ssize(samples) == settleRaces) runWhereabouts = TakeWhereabouts();
+        if (samples.size() - 1 == settled) leagueWhereabouts = TakeWhereabouts();
     }
     const Whereabouts lastWhereabouts = TakeWhereabouts();
     driver.Quit();
@@ -199,11 +206,14 @@ Report Soak(const DriverSetup& setup, int races) {
         report[name] = column([field](const Sample& sample) { return sample.census.*field; });
     }
     report["league"] = column([](const Sample& sample) { return sample.league; });
-    // Where the objects went between the last race that is judged against and the last race: a leak shows by name.
+    // Where the objects went between the race that each kind is judged against and the last race: a leak shows by
+    // name.
     const auto baselines = Baselines(samples, Settling::League);
     if (baselines.back()) {
-        report["moved"] = {{"from_race", *baselines.back() + 1},
-                           {"objects", Moved(settledWhereabouts, lastWhereabouts)}};
+        report["moved"] = {
+            {"objects", {{"from_race", settleRaces}, {"places", Moved(runWhereabouts, lastWhereabouts, false)}}},
+            {"templates",
+             {{"from_race", *baselines.back() + 1}, {"places", Moved(leagueWhereabouts, lastWhereabouts, true)}}}};
     }
     report["grown"] = Growth(samples);
     // A run that never settled has shown nothing, and does not pass.

@@ -94,6 +94,14 @@ size_t Resources::Count() {
     return resources.files.size() + resources.settings.size() + resources.templates.size();
 }
 
+std::vector<Handle<GameObject>> Resources::Templates() {
+    std::vector<Handle<GameObject>> roots;
+    for (const auto& [data, root] : Service<Resources>().templates) {
+        if (root) roots.push_back(root);
+    }
+    return roots;
+}
+
 Handle<GameObject> Resources::Template(const Data& node, const std::string& defaultName) {
     Handle<GameObject>& root = Service<Resources>().templates[&node];
     if (!root) BuildTemplate(node, defaultName, root);

@@ -70,6 +70,8 @@ public:
 
     /// What has been loaded: files, settings and templates.
     static size_t Count();
+    /// The roots of the templates loaded so far.
+    static std::vector<Handle<GameObject>> Templates();
 
 private:
     /// What is wanted of a file of settings.

@@ -47,11 +47,9 @@ World::Tally World::CountAll() const {
     return tally;
 }
 
-World::Tally World::CountTemplates() const {
+World::Tally World::CountTree(const Transform& root) {
     Tally tally;
-    for (const Transform* root : roots) {
-        if (!IsSearchable(*root->gameObject)) CountBelow(*root, tally);
-    }
+    CountBelow(root, tally);
     return tally;
 }
 

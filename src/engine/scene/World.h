@@ -52,8 +52,8 @@ public:
     };
     /// All objects in memory and their components, templates included.
     Tally CountAll() const;
-    /// The templates and their parts: dormant roots and all below them.
-    Tally CountTemplates() const;
+    /// The object and all below it.
+    static Tally CountTree(const Transform& root);
 
 private:
     friend class Transform;

@@ -203,6 +203,8 @@ TEST_F(Lifecycle, TheCensusCountsWhatLivesAndForgetsWhatIsFreed) {
 }
 
 TEST_F(Lifecycle, TheCensusCountsTemplatesApartFromWhatLives) {
+    Mount("content/project.yaml", "scenes: [first, next]");
+    Mount("content/scenes/next.yaml", "[{name: Held, children: [{name: Leaf}]}]");
     Mount("content/prefabs/pair.yaml", "{components: {Probe: }, children: [{name: Wheel}]}");
     const Census before = TakeCensus();
     const Handle<GameObject> pair = Resources::LoadPrefab("pair");
@@ -216,6 +218,15 @@ TEST_F(Lifecycle, TheCensusCountsTemplatesApartFromWhatLives) {
     EXPECT_EQ(copied.objects, before.objects + 2);
     EXPECT_EQ(copied.components, before.components + 3);
     EXPECT_EQ(copied.templates, loaded.templates);
+
+    // A scene held before it is let in is as dormant as a template, and is no template.
+    const auto load = SceneManager::LoadAsync(1);
+    load->allowActivation = false;
+    Step(30);
+    ASSERT_FALSE(load->IsDone());
+    const Census held = TakeCensus();
+    EXPECT_EQ(held.objects, copied.objects + 2);
+    EXPECT_EQ(held.templates, loaded.templates);
 }
 
 }  // namespace
