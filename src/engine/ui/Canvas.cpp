@@ -31,17 +31,22 @@ bool IsOutside(const Graphic& graphic, const Rect& window) {
 }
 
 /// What a component does for the painter: what it passes on to what lies below it, and what it draws. It depends on
-/// the class alone, so it is worked out once for each class: the casts cost more than all else in a frame's walk of a
-/// large interface.
+/// the class alone, so it is worked out once for each class: five casts for every component in every frame were a good
+/// part of the garage's own work.
 struct Roles {
     enum class Passes : uint8_t { Nothing, Alpha, Style, Clip } passes = Passes::Nothing;
     enum class Draws : uint8_t { Nothing, Graphic, Drawable } draws = Draws::Nothing;
 };
 
-Roles RolesOf(const Component& component) {
-    static std::unordered_map<const std::type_info*, Roles> known;
+/// The roles of each class met so far. A service, so that it goes with the engine. Keyed by the address of the class's
+/// type information, which is one for each class in the program: hashing a `std::type_index` hashes the class's name.
+struct KnownRoles {
+    std::unordered_map<const std::type_info*, Roles> byClass;
+};
+
+Roles RolesOf(const Component& component, KnownRoles& known) {
     const std::type_info* type = &typeid(component);
-    if (const auto found = known.find(type); found != known.end()) return found->second;
+    if (const auto found = known.byClass.find(type); found != known.byClass.end()) return found->second;
     Roles roles;
     if (dynamic_cast<const CanvasGroup*>(&component)) {
         roles.passes = Roles::Passes::Alpha;
@@ -55,14 +60,14 @@ Roles RolesOf(const Component& component) {
     } else if (dynamic_cast<const CanvasDrawable*>(&component)) {
         roles.draws = Roles::Draws::Drawable;
     }
-    return known.emplace(type, roles).first->second;
+    return known.byClass.emplace(type, roles).first->second;
 }
 
 /// Walks a canvas in sibling order.
 class Painter {
 public:
     /// What lies outside `screen` is left out. A canvas in the world has none.
-    explicit Painter(std::optional<Rect> screen) : screen(screen) {}
+    explicit Painter(std::optional<Rect> screen) : screen(screen), known(Service<KnownRoles>()) {}
 
     void Paint(const Transform& transform, CanvasPen pen) const {
         const auto& components = transform.gameObject->Components();
@@ -81,7 +86,7 @@ public:
 
 private:
     void Inherit(const Component& component, CanvasPen& pen) const {
-        switch (RolesOf(component).passes) {
+        switch (RolesOf(component, known).passes) {
             case Roles::Passes::Alpha: pen.tint.a *= Clamp01(static_cast<const CanvasGroup&>(component).alpha); break;
             case Roles::Passes::Style: static_cast<const Button&>(component).Style(pen); break;
             case Roles::Passes::Clip:
@@ -95,7 +100,7 @@ private:
     }
 
     void Draw(Component& component, const CanvasPen& pen) const {
-        const Roles::Draws draws = RolesOf(component).draws;
+        const Roles::Draws draws = RolesOf(component, known).draws;
         if (draws == Roles::Draws::Nothing) return;
         Guarded(&component, "Draw", [&] {
             if (draws == Roles::Draws::Graphic) {
@@ -109,6 +114,7 @@ private:
     }
 
     std::optional<Rect> screen;
+    KnownRoles& known;
 };
 
 void IncludeRectangles(const Transform& transform, Bounds& bounds) {

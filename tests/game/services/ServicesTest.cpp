@@ -10,6 +10,7 @@
 #include "game/services/developer/DeveloperMode.h"
 #include "game/services/outside/Mediation.h"
 #include "game/services/outside/local/Journal.h"
+#include "game/services/outside/local/LocalRemoteConfig.h"
 #include "support/GameTest.h"
 
 namespace tarnline {
@@ -177,6 +178,23 @@ TEST_F(Services, TheGarageAndTheRaceReportTheLevelByTheTutorialOfThePlayersGroup
         EXPECT_EQ(garage == "-1", !done);
         EXPECT_EQ(Reported(DataTypes::LevelID), garage);
     }
+}
+
+TEST_F(Services, AFetchThatFailsAppliesTheLastActivatedValuesAsTheyWereFetched) {
+    // Nested members are read as one member each under their outer name, so the values take far more room than the
+    // text: what is kept must be the text.
+    std::string nested;
+    for (int member = 0; member < 70; ++member)
+        nested += fmt::format("{}\"m{}\": {}", member ? ", " : "", member, member);
+    const std::string text = fmt::format(
+        R"({{"ab_index": 2, "money_text": "MoneyText_A", "jessica_tutorial": "JessicaTutorial_Def", "{}": {{{}}}}})",
+        std::string(1000, 'k'), nested);
+    std::filesystem::create_directories(driver.device->Folder());
+    std::ofstream(driver.device->Folder() / LocalRemoteConfig::fileName) << text;
+    Play("include steps/boot.steps\nexpect group money_text is MoneyText_A");
+    Play("quit\noutage RemoteConfig on\ninclude steps/boot.steps\nexpect group money_text is MoneyText_A");
+    EXPECT_EQ(engine::ParseJsonObject(text),
+              LocalRemoteConfig::ReadFile(driver.device->Folder() / LocalRemoteConfig::activeFileName));
 }
 
 TEST_F(Services, TheDeveloperOverlayKeepsTheFrameTimeWhileTheModeIsOnEvenUndrawnAndNamesTheDefaultGroup) {

@@ -1,6 +1,7 @@
 #include "game/services/outside/local/LocalRemoteConfig.h"
 
 #include <fstream>
+#include <tuple>
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
@@ -21,15 +22,24 @@ RemoteConfig& RemoteConfig::Get() {
     return ProvidedOr<RemoteConfig, LocalRemoteConfig>();
 }
 
-std::optional<engine::JsonObject> LocalRemoteConfig::ReadFile(const std::filesystem::path& path) {
+std::optional<std::pair<engine::JsonObject, std::string>> LocalRemoteConfig::ReadFileAndText(
+    const std::filesystem::path& path) {
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) return engine::JsonObject();
+    if (!std::filesystem::exists(path, error)) return std::pair{engine::JsonObject(), std::string("{}")};
     const uintmax_t size = std::filesystem::file_size(path, error);
     if (error || size > mostBytes) return std::nullopt;
 
     std::string text(size, '\0');
     if (!std::ifstream(path, std::ios::binary).read(text.data(), std::ssize(text))) return std::nullopt;
-    return engine::ParseJsonObject(text);
+    std::optional<engine::JsonObject> values = engine::ParseJsonObject(text);
+    if (!values) return std::nullopt;
+    return std::pair{*std::move(values), std::move(text)};
+}
+
+std::optional<engine::JsonObject> LocalRemoteConfig::ReadFile(const std::filesystem::path& path) {
+    auto read = ReadFileAndText(path);
+    if (!read) return std::nullopt;
+    return std::move(read->first);
 }
 
 LocalRemoteConfig::LocalRemoteConfig() {
@@ -61,35 +71,37 @@ FetchResult LocalRemoteConfig::Download() {
     if (Outages::Has(Outage::RemoteConfigThrottled)) {
         return {faulted, Failure, Reason::Throttled, now, now + TimeSpan::FromMinutes(throttleMinutes)};
     }
-    std::optional<engine::JsonObject> values = ReadFile(Device::DataFolder() / fileName);
-    if (!values) {
+    auto read = ReadFileAndText(Device::DataFolder() / fileName);
+    if (!read) {
         Log::Warning(fmt::format("{} must be one JSON object of at most {} bytes", fileName, mostBytes));
         return failed;
     }
-    fetched = *std::move(values);
+    std::tie(fetched, fetchedText) = *std::move(read);
     return {.fetchTime = now};
 }
 
 Pending<bool> LocalRemoteConfig::Activate() {
     Journal::Write(service, "Activate");
     const bool changed = std::exchange(active, fetched) != fetched;
-    if (changed) KeepActive();
+    KeepActive();
     return AnswerLater(changed);
 }
 
 void LocalRemoteConfig::KeepActive() const {
-    // Written aside and renamed over the old, so that a start always finds the old values or the new.
+    // Written aside and renamed over the old, so that a game killed on the way leaves the old values or the new.
     const std::filesystem::path path = Device::DataFolder() / activeFileName;
     std::filesystem::path part = path;
     part += ".part";
     std::ofstream file(part, std::ios::binary | std::ios::trunc);
-    const bool written = file << engine::ToJson(active) << std::flush && (file.close(), !file.fail());
+    file << fetchedText;
+    file.close();
+    const bool written = !file.fail();
     std::error_code error;
     if (written) std::filesystem::rename(part, path, error);
     if (!written || error) {
         std::filesystem::remove(part, error);
         Log::Warning(
-            fmt::format("{} cannot be written: a start whose fetch fails will have no values", activeFileName));
+            fmt::format("{} cannot be written: a start whose fetch fails will not have these values", activeFileName));
     }
 }
 

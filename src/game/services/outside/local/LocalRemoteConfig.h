@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/storage/Json.h"
 #include "game/services/outside/RemoteConfig.h"
@@ -17,6 +20,8 @@ public:
     static constexpr std::string_view activeFileName = "remote-config.active.json";
     /// No file is no values. Empty when the file is broken.
     static std::optional<engine::JsonObject> ReadFile(const std::filesystem::path& path);
+    /// As `ReadFile`, with the text as it was read.
+    static std::optional<std::pair<engine::JsonObject, std::string>> ReadFileAndText(const std::filesystem::path& path);
 
     LocalRemoteConfig();
 
@@ -30,6 +35,8 @@ private:
     void KeepActive() const;
 
     engine::JsonObject fetched;
+    /// Kept as it came, so that what is kept can be read again as it was.
+    std::string fetchedText = "{}";
     engine::JsonObject active;
 };
 
