@@ -67,7 +67,7 @@ Roles RolesOf(const Component& component, KnownRoles& known) {
 class Painter {
 public:
     /// What lies outside `screen` is left out. A canvas in the world has none.
-    explicit Painter(std::optional<Rect> screen) : screen(screen), known(Service<KnownRoles>()) {}
+    explicit Painter(const std::optional<Rect>& screen) : screen(screen), known(Service<KnownRoles>()) {}
 
     void Paint(const Transform& transform, CanvasPen pen) const {
         const auto& components = transform.gameObject->Components();

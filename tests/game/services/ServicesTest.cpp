@@ -25,7 +25,7 @@ protected:
     void Boot() { Play("include steps/boot.steps"); }
     static BrisqAdController& Adverts() { return *BrisqAdController::Instance; }
 
-    AdCallback Note(std::string word) {
+    AdCallback Note(const std::string& word) {
         return {&Adverts(), [this, word] { heard.push_back(word); }};
     }
 
