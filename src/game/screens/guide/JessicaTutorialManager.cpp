@@ -9,7 +9,6 @@
 #include "game/screens/guide/JTutorialStepBase.h"
 #include "game/screens/guide/JessicaDialogScreen.h"
 #include "game/screens/guide/TutorialButtonDefinerBase.h"
-#include "game/screens/prompts/RateUsPanel.h"
 #include "game/services/config/GeneralSettings.h"
 
 namespace tarnline {
@@ -66,10 +65,8 @@ void JessicaTutorialManager::Initialize() {
     blackBG->SetActive(false);
     if (!GeneralSettings::Instance()->JessicaTutorialAB()) return gameObject->SetActive(false);
 
-    // A stored index past the last step (or no steps at all) would lock the garage with no step to unlock it. So would
-    // a guide that has not begun for a player who has had the first bonus: one who has played without it, in another
-    // group, and whom a later start puts in a guided one. Its first step waits for a first session that is over.
-    if (!CurrentStep() || (CurrentStepIndex() == 0 && !RateUsPanel::IsFirstTime())) SetIsJTutorialCompleted(true);
+    // A stored index past the last step (or no steps at all) would lock the garage with no step to unlock it.
+    if (!CurrentStep()) SetIsJTutorialCompleted(true);
     if (IsJTutorialCompleted() || CurrentStepIndex() > tuningStep) return OnTutorialCompletedUntilF1();
     LockGarage(true);
 }
