@@ -141,7 +141,7 @@ void BottomPanelController::EventManagerOnOnChangeScene(UIScreenType screen) {
 
 void BottomPanelController::OnLeagueLoaded() {
     if (IsSteerLayout()) ActivateSteerUI();
-    SetCustomizationButtonActivity(CurrentLeague().League != Leagues::Event_Motor);
+    ShowCustomizationButtonWhereItDresses();
     SetTuningCounterText();
 }
 
@@ -269,7 +269,7 @@ void BottomPanelController::AnnounceCustomization(bool open) {
     // A league can load while the menu is open. A menu that was announced open on the ladder is announced closed
     // wherever it closes, or the garage would go on dressing the car: a formula-car run could never end, and the race
     // button would not come back.
-    const bool announcedOpen = std::exchange(openingAnnounced, open && onLadder);
+    const bool announcedOpen = std::exchange(openingAnnounced, open && (onLadder || openingAnnounced));
     if (onLadder || (!open && announcedOpen)) EventManager::instance->CustomizationActivityChanged(open);
     if (onLadder) return;
     // An event league dresses its car where it stands, and no studio opens to clear the garage's controls away for the
@@ -282,6 +282,10 @@ Routine BottomPanelController::SetCustomizaitonDependentPanelsActivity(bool stat
     Slide(_customizationDependentAreas, state);
     co_await NextFrame();
     Slide(_customizationDependentAreas, state);
+}
+
+void BottomPanelController::ShowCustomizationButtonWhereItDresses() {
+    SetCustomizationButtonActivity(CurrentLeague().League != Leagues::Event_Motor);
 }
 
 void BottomPanelController::SetCustomizationButtonActivity(bool state) {

@@ -47,6 +47,8 @@ public:
     /// Acts twice, a frame apart, to have the last word over those who hear a change of screen later.
     Routine SetCustomizaitonDependentPanelsActivity(bool state);
     void SetCustomizationButtonActivity(bool state);
+    /// Shows it in a league whose car can be dressed: not the motorcycle's.
+    void ShowCustomizationButtonWhereItDresses();
     /// Stores whether there is something new to see.
     void SetCustomizationButtonNotifierActivityData(bool state);
     void UpdateCustomizaitonButtonNotifierState();

@@ -52,7 +52,8 @@ Routine UIRewardedController::EndFormulaRun() {
     for (const auto& timer : Timers()) timer->OpenButtonF1Ended();
     formulaRewarded->ButtonOpener();
     f1Active = false;
-    BottomPanelController::Instance->SetCustomizationButtonActivity(true);
+    // The motorcycle's league has no customization to come back to.
+    BottomPanelController::Instance->ShowCustomizationButtonWhereItDresses();
 }
 
 void UIRewardedController::SetRewardedButtonsActivity(bool state) {
