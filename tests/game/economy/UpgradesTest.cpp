@@ -2,6 +2,7 @@
 #include "game/core/storage/SaveHelper.h"
 #include "game/economy/flights/UpgradeBonusAnimator.h"
 #include "game/economy/upgrades/UpgradeSettings.h"
+#include "game/race/opponent/RaceDifficultyController.h"
 
 namespace tarnline {
 namespace {
@@ -79,6 +80,31 @@ TEST_F(Upgrades, ADamagedRecordIsSetAsideForTheFirstRunOne) {
         std::string("<UpgradeState><powerUpgrade><level>9</level><cost>-5</cost></powerUpgrade></UpgradeState>"));
     Boot();
     Play("expect power-level is 1\nexpect disabled PowerCard\nexpect stored LeagueBRONZEUpgrKey.damaged contains -5");
+}
+
+// The second race's car has power 6. A player one level short and out of money gets the level for an advert, or from
+// a bonus.
+TEST_F(Upgrades, APowerLevelHadWithoutMoneyRatesTheNextRaceAgain) {
+    const struct {
+        const char* way;
+        const char* group;
+    } ways[] = {{"advert", "RewardedAsIntersitital_Def"}, {"interstitial", "RewardedAsInterstitial_A"}, {"bonus", ""}};
+    for (const auto& [way, group] : ways) {
+        SCOPED_TRACE(way);
+        Play(fmt::format("quit\ngroup RewardedAsInterstitial {}", *group ? group : "RewardedAsIntersitital_Def"));
+        Boot();
+        Bronze().SetLeagueProgressLevel(1);
+        UpgradeSettings::GetData().powerUpgrade.level = 5;
+        EventManager::instance->CalculateRaceDiffuculty();
+        EventManager::instance->InitButtons();
+        Play("expect difficulty is IMPOSSIBLE\nexpect money < 10\nwait until ready PowerCard");
+        if (*group) {
+            Play("tap PowerCard\ninclude steps/watch-advert.steps");
+        } else {
+            FindObjectOfType<UpgradeBonusAnimator>()->PlayAnimation(1, RewardedType::SPEED, false);
+        }
+        Play("wait until power-level is 6 within 3\nexpect difficulty is CHALLENGING");
+    }
 }
 
 TEST_F(Upgrades, APressOnTheTopOfACardIsNoPressOnThePad) {

@@ -1,5 +1,6 @@
 #include "game/economy/upgrades/UpgradeSettings.h"
 
+#include "game/core/events/EventManager.h"
 #include "game/economy/upgrades/UpgradeStateSaver.h"
 #include "game/services/analytics/AnalyticsManager.h"
 
@@ -42,6 +43,9 @@ void UpgradeSettings::UpgradePower() {
     const UpgradeBase& power = GetData().powerUpgrade;
     UpgradeStateSaver::Instance->UpgradePower(NextLevel(power), UpgradeCost(power.cost));
     AnalyticsManager::Instance->UpgradeEvents(UpgradeTypes::Power);
+    // However the level came (bought, for an advert, from a bonus), the next race is rated against it: otherwise the
+    // race button goes on reading "IMPOSSIBLE" against a car that the player now matches.
+    EventManager::instance->CalculateRaceDiffuculty();
 }
 
 void UpgradeSettings::UpgradeIncome() {
