@@ -2,6 +2,7 @@
 #include "game/core/events/PubSub.h"
 #include "game/core/storage/GameSettings.h"
 #include "game/core/storage/ProgressionState.h"
+#include "game/rewards/timed/TimePrefSaver.h"
 #include "support/EngineTest.h"
 
 namespace tarnline {
@@ -9,6 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class Records : public engine::EngineTest {
 protected:
@@ -48,6 +50,45 @@ TEST_F(Records, DamagedTextIsReportedAndKeptAsItWasBeforeTheFirstRunRecordTakesI
     EXPECT_EQ(Prefs::Get("State.damaged3"), StoredValue(7));
     EXPECT_THAT(Logged(LogLevel::Error),
                 ElementsAre(HasSubstr("State.damaged"), HasSubstr("State.damaged2"), HasSubstr("State.damaged3")));
+}
+
+TEST_F(Records, ATextWithNoValueAnEmptyTextAndAFullOneComeBackAsTheyWereAfterAReadAndAWrite) {
+    struct Case {
+        const char* element;
+        std::optional<std::string> text;
+    };
+    // The last keeps the white space that a number read would drop.
+    const Case cases[] = {{"", std::nullopt}, {"<moneyPrefSave />", ""}, {"<moneyPrefSave> 4 </moneyPrefSave>", " 4 "}};
+    for (const Case& stored : cases) {
+        Prefs::SetString("State", fmt::format("<GameState>{}<gold>7</gold></GameState>", stored.element));
+        Open();
+        Named<ProgressionState>("Records")->UpdateNos(3);
+        const std::string written = Prefs::GetString("State");
+        EXPECT_EQ(Stored().moneyPrefSave, stored.text) << written;
+        if (stored.text) EXPECT_THAT(written, HasSubstr(stored.element));
+        if (!stored.text) EXPECT_THAT(written, Not(HasSubstr("moneyPrefSave")));
+    }
+
+    // Every claim has a key in play, but a stored one may lack it or have an empty one.
+    constexpr auto claim = [](std::string_view key) {
+        return fmt::format(
+            "<ZTTimeState>{}<ClaimTime><Year>2020</Year><Month>1</Month><Day>1</Day></ClaimTime>"
+            "<initialized>1</initialized></ZTTimeState>",
+            key);
+    };
+    Prefs::SetString("Claims", fmt::format("<TimeStates><TimeData>{}{}{}</TimeData></TimeStates>", claim(""),
+                                           claim("<key />"), claim("<key>Old</key>")));
+    Mount("content/resources/Time Data Settings.yaml",
+          "{type: TimeDataSettings, timeInitialData: [{key: Old, RenewTime: {Hours: 1}}]}");
+    OpenScene("- name: Claims\n  components: {TimePrefSaver: {prefKey: Claims}}");
+    Named<TimePrefSaver>("Claims")->UpdateClaimTime("Old", DateTime(2021, 2, 3, 4, 5, 6));
+    const std::string written = Prefs::GetString("Claims");
+    const std::vector<ZTTimeState> claims = SaveHelper::Deserialize<TimeStates>(written).TimeData;
+    ASSERT_GE(claims.size(), 3u) << written;
+    EXPECT_EQ(claims[0].key, std::nullopt) << written;
+    EXPECT_EQ(claims[1].key, "") << written;
+    EXPECT_EQ(claims[2].key, "Old") << written;
+    EXPECT_EQ(claims[2].GetClaimTime(), DateTime(2021, 2, 3, 4, 5, 6));
 }
 
 TEST_F(Records, EverySceneReadsAndPublishesTheSettingsAgain) {

@@ -15,7 +15,7 @@ void ProgressionState::Describe(Fields& fields) {
 }
 
 void ProgressionState::UpdateCoin(double coin) {
-    Store(&GameState::moneyPrefSave, CalcUtils::DoubleToString(coin));
+    Store(&GameState::moneyPrefSave, std::optional(CalcUtils::DoubleToString(coin)));
 }
 
 void ProgressionState::ZeroizeData() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,12 @@ struct CalcUtils {
     static std::string DoubleToString(double value);
     /// 0 for a text that is no number.
     static double StringToDouble(std::string_view doubleString);
+    /// 0 also for no text at all. A template, so that a plain text never has two overloads to choose from.
+    template <class Text>
+        requires std::same_as<Text, std::optional<std::string>>
+    static double StringToDouble(const Text& doubleString) {
+        return doubleString ? StringToDouble(std::string_view(*doubleString)) : 0;
+    }
 };
 
 }  // namespace tarnline

@@ -12,7 +12,8 @@ std::string ZTTimeSpan::ToString() const {
 
 void TimeStates::Validate() const {
     for (const ZTTimeState& state : TimeData) {
-        if (!state.ClaimTime.Get()) throw std::runtime_error("the claim time of \"" + state.key + "\" is no date");
+        if (!state.ClaimTime.Get())
+            throw std::runtime_error("the claim time of \"" + state.key.value_or("") + "\" is no date");
     }
 }
 

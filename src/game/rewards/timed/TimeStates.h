@@ -56,9 +56,10 @@ struct ZTTimeState {
     void Describe(auto& fields) { fields("key", key)("ClaimTime", ClaimTime)("initialized", initialized); }
 
     DateTime GetClaimTime() const { return ClaimTime.Get().value(); }
-    std::string ToString() const { return key + " > " + GetClaimTime().ToString(); }
+    std::string ToString() const { return key.value_or("") + " > " + GetClaimTime().ToString(); }
 
-    std::string key;
+    /// A record stored without it has none, and is stored again without it.
+    std::optional<std::string> key;
     ZTDateTime ClaimTime;
     int initialized = 0;
 };
