@@ -10,6 +10,9 @@ namespace engine {
 namespace {
 
 constexpr const char* offScreenDriver = "offscreen";
+/// The system draws the box in a type of its own, which nothing here can measure. At about ten pixels a character,
+/// this leaves a 540-pixel screen a margin.
+constexpr size_t alertColumns = 40;
 constexpr IVec2 smallestSize{180, 320};
 /// Leaves room for a title bar.
 constexpr float desktopShare = 0.92f;
@@ -76,7 +79,71 @@ std::optional<Key> ToKey(SDL_Keycode code) {
     return std::nullopt;
 }
 
+bool IsContinuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+size_t CountCharacters(std::string_view text) {
+    return text.size() - std::ranges::count_if(text, IsContinuation);
+}
+
+/// The bytes of the first `characters` characters.
+size_t BytesOf(std::string_view text, size_t characters) {
+    size_t end = 0;
+    for (size_t counted = 0; end < text.size() && counted < characters; ++counted) {
+        do ++end;
+        while (end < text.size() && IsContinuation(text[end]));
+    }
+    return end;
+}
+
+/// The parts of a word between which a line may break: after each slash, and every `columns` characters.
+std::vector<std::string_view> BreakWord(std::string_view word, size_t columns) {
+    std::vector<std::string_view> parts;
+    while (!word.empty()) {
+        const size_t slash = word.find('/');
+        std::string_view part = word.substr(0, slash == std::string_view::npos ? word.size() : slash + 1);
+        part = part.substr(0, BytesOf(part, columns));
+        parts.push_back(part);
+        word.remove_prefix(part.size());
+    }
+    return parts;
+}
+
 }  // namespace
+
+std::string WrapLines(std::string_view text, size_t columns) {
+    std::string wrapped;
+    size_t lineLength = 0;
+    const auto place = [&](std::string_view part, bool spaced) {
+        const size_t length = CountCharacters(part);
+        if (lineLength > 0 && lineLength + (spaced ? 1 : 0) + length > columns) {
+            wrapped += '\n';
+            lineLength = 0;
+        } else if (lineLength > 0 && spaced) {
+            wrapped += ' ';
+            ++lineLength;
+        }
+        wrapped += part;
+        lineLength += length;
+    };
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        for (size_t from = 0; from < line.size();) {
+            const size_t to = std::min(line.find(' ', from), line.size());
+            bool spaced = true;
+            for (const std::string_view part : BreakWord(line.substr(from, to - from), columns)) {
+                place(part, std::exchange(spaced, false));
+            }
+            from = to + 1;
+        }
+        if (end < text.size()) wrapped += '\n';
+        lineLength = 0;
+        start = end + 1;
+    }
+    return wrapped;
+}
 
 Window::Video::Video(bool offScreen) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
@@ -99,7 +166,9 @@ Window::Video::~Video() {
 
 void Window::Alert(const std::string& title, const std::string& message) {
     // SDL needs neither its video nor a window for it.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    // The system's box grows to the widest of the lines that it is given, beyond the screen if need be.
+    const std::string lines = WrapLines(message, alertColumns);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr);
 }
 
 Window::Window(const WindowSetup& setup)

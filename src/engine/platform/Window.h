@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/math/Math.h"
 
@@ -26,6 +27,10 @@ struct WindowSetup {
     bool offScreen = false;
 };
 
+/// `text` in lines of at most `columns` characters: broken at spaces, after the slashes of a longer word such as a
+/// path, and anywhere in a part longer still. Its own line breaks stay.
+std::string WrapLines(std::string_view text, size_t columns);
+
 /// Where pictures go and touches come from. Its OpenGL ES 3 context is current for as long as it lives, with depth and
 /// stencil in framebuffer 0.
 class Window {
@@ -34,8 +39,8 @@ public:
 
     /// Throws a `DisplayError`.
     explicit Window(const WindowSetup& setup);
-    /// Tells the player in a box of its own, and waits for it to be closed. Where there is no display to show it on, it
-    /// does nothing.
+    /// Tells the player in a box of its own, and waits for it to be closed. The box fits the narrowest phone's width,
+    /// whatever the message. Where there is no display to show it on, it does nothing.
     static void Alert(const std::string& title, const std::string& message);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
