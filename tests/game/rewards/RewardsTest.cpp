@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/text/CalcUtils.h"
 #include "game/economy/leagues/LeagueManager.h"
@@ -58,6 +59,26 @@ TEST_F(RewardsTest, InAnEventLeagueTheDailyCashIsThatLeaguesAndIsPaidInItsMoney)
     EXPECT_EQ(DailyRewardsEventManager::DaysClaimed(), 1);
     EXPECT_EQ(CoinManager::instance->GetCoin(), eventMoney + eventCash);
     EXPECT_EQ(CoinManager::instance->GetLeagueMoney(), mainMoney);
+}
+
+// A league reached in a race is loaded only when the garage opens again, and the calendar runs in between.
+TEST_F(RewardsTest, ADaysCashLabelShowsWhatItsClaimWouldPayOnceAHigherLeagueIsReachedWithNoLeagueLoad) {
+    Play("include steps/boot.steps\npause 5d\nwait 1");
+    const DailyRewardWQuantity& cash = DailyRewardsSystem::Instance()->dayRewards.at(0).dailyReward.at(0);
+    ASSERT_EQ(cash.reward->rewardType, DailyRewardType::CASH);
+    const auto label = [] {
+        return GameObject::Find("Day1")->transform->Find("Rewards/First/Amount")->GetComponent<Text>()->GetText();
+    };
+    const int reached = LeagueManager::AvailableMaxLeagueID() + 2;
+    const double pays = IAPProductController::Instance()->GetCashByLeagueID(reached) * cash.cashMultiplier;
+    ASSERT_NE(label(), CalcUtils::FormatNumber(pays));
+
+    LeagueManager::SetAvailableMaxLeagueID(reached);
+    Play("wait 0.1");
+    EXPECT_EQ(label(), CalcUtils::FormatNumber(pays));
+    const double before = CoinManager::instance->GetCoin();
+    EventManager::instance->ClaimDailyReward(1);
+    EXPECT_EQ(CoinManager::instance->GetCoin(), before + pays);
 }
 
 TEST_F(RewardsTest, TheCalendarsCashAndMoneyCounterWearTheLeaguesOwnMoneyWhereItHasOne) {

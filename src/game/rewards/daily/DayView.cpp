@@ -66,13 +66,15 @@ void DayView::UpdateStatus(const DailyRewardsEventManager& eventManager) {
     }
     const DayReward& record = eventManager.GetDailyRewards(dayIndex - 1);
     const DayStatus status = eventManager.GetDayStatus(dayIndex);
-    // This is called in every frame while a day waits to be collected.
-    if (rewardData == &record && dayStatus == status) return;
-
+    // This is called in every frame while a day waits to be collected, and the marks rarely change.
+    const bool changed = rewardData != &record || dayStatus != status;
     rewardData = &record;
     dayStatus = status;
-    dayText->SetText(std::to_string(record.day));
-    ShowMarks();
+    if (changed) {
+        dayText->SetText(std::to_string(record.day));
+        ShowMarks();
+    }
+    // What cash pays can rise with no league load: a league reached in a race, before the garage loads it again.
     ShowRewards();
 }
 
