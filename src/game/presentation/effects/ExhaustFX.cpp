@@ -41,12 +41,17 @@ void FitFlames(Handle<Transform> outlet) {
     }
 }
 
-void SeatEffect(ParticleTypes type, Handle<Transform> seat) {
+enum class Seating { ActivatedFirst, ActivatedInPlace };
+
+/// Activated in place, a copy takes its own scale under the seat; activated first, it keeps the size it had in the
+/// pool.
+void SeatEffect(ParticleTypes type, Handle<Transform> seat, Seating seating = Seating::ActivatedFirst) {
     if (!seat || !VFXPool::Instance) return;
     const auto effect = VFXPool::Instance->GetParticleFromPool(type);
     if (!effect) return;
-    effect->gameObject->SetActive(true);
+    if (seating == Seating::ActivatedFirst) effect->gameObject->SetActive(true);
     effect->transform->SetParent(seat);
+    if (seating == Seating::ActivatedInPlace) effect->gameObject->SetActive(true);
     effect->transform->SetLocalPosition(Vec3(0));
     effect->transform->SetLocalEulerAngles(Vec3(0));
 }
@@ -92,7 +97,7 @@ void ExhaustFX::Awake() {
     SeatEffect(ParticleTypes::DriftTireSmoke, driftSmokePlaceHolder);
     SeatEffect(ParticleTypes::DragTireSmoke, dragTireSmokePlaceHolder);
     SeatEffect(ParticleTypes::Upgrade, upgradeVFXPlaceHolder);
-    for (const auto& outlet : nitroTrailPoint) SeatEffect(ParticleTypes::NOS, outlet);
+    for (const auto& outlet : nitroTrailPoint) SeatEffect(ParticleTypes::NOS, outlet, Seating::ActivatedInPlace);
 }
 
 void ExhaustFX::OnEnable() {

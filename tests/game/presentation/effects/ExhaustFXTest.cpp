@@ -1,7 +1,9 @@
+#include "engine/assets/Files.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "game/presentation/effects/ExhaustFX.h"
 #include "game/presentation/effects/SkidMark.h"
 #include "game/presentation/effects/VFXPool.h"
+#include "support/EngineTest.h"
 #include "support/GarageTest.h"
 
 namespace tarnline {
@@ -74,6 +76,45 @@ TEST_F(ExhaustFXTest, CarsAndMarksDoWithoutTheirPools) {
     EXPECT_GT(Earn(1), 0u);
     EXPECT_FALSE(Effect(ParticleTypes::DriftTireSmoke));
     EXPECT_FALSE(mark);
+}
+
+class EffectSeatsTest : public engine::EngineTest {
+protected:
+    EffectSeatsTest() : EngineTest(engine::Files::BesideProgram()) {}
+};
+
+// A nitro copy is woken under its outlet and takes its own scale there, new or reused; a smoke copy is woken first and
+// keeps the size it had in the pool.
+TEST_F(EffectSeatsTest, ANitroCopyTakesItsOwnScaleUnderAScaledOutletAndASmokeCopyKeepsItsSize) {
+    OpenScene(R"(
+- name: Pool
+  components: {VFXPool: {particles: [{type: NOS, path: effects/nitro}, {type: DragTireSmoke, path: effects/launch-smoke}]}}
+- name: Car
+  scale: 2
+  components: {ExhaustFX: {nitroTrailPoint: [./Outlet], dragTireSmokePlaceHolder: ./Axle}}
+  children: [{name: Outlet}, {name: Axle}]
+- name: NextCar
+  active: false
+  scale: 2
+  components: {ExhaustFX: {nitroTrailPoint: [./Outlet]}}
+  children: [{name: Outlet}])");
+    const auto seated = [](std::string_view car, std::string_view seat) {
+        const auto effect = Named(car)->transform->Find(seat)->GetChild(0)->GetComponent<ParticleController>();
+        EXPECT_TRUE(effect->gameObject->IsActiveInHierarchy());
+        return effect;
+    };
+    // Both templates leave their scale at one.
+    const auto nitro = seated("Car", "Outlet");
+    EXPECT_EQ(nitro->transform->LocalScale(), Vec3(1));
+    const auto smoke = seated("Car", "Axle");
+    EXPECT_EQ(smoke->transform->LocalScale(), Vec3(0.5f));
+
+    VFXPool::Instance->SetParticleToPool(nitro);
+    nitro->transform->SetLocalScale(Vec3(3));
+    Named("NextCar")->SetActive(true);
+    const auto reused = seated("NextCar", "Outlet");
+    EXPECT_EQ(reused, nitro);
+    EXPECT_EQ(reused->transform->LocalScale(), Vec3(1));
 }
 
 }  // namespace
