@@ -34,6 +34,8 @@ public:
 
 private:
     virtual void TellTutorial() { JessicaTutorialManager::OnTriggerNextStep(); }
+    /// Or its step takes it off as it ends.
+    virtual bool LetsGoOnItsClick() const { return true; }
 
     void Awake() override {
         TutorialButtonDefinerBase::Awake();
@@ -42,7 +44,7 @@ private:
 
     void OnClick() override {
         OnTriggerButton();
-        OnDeactivate();
+        if (LetsGoOnItsClick()) OnDeactivate();
         StopPulse();
         TellTutorial();
     }
@@ -71,7 +73,10 @@ class TuningClaimButtonActions : public PulsingButtonActions {
 
 class PowerUpgradeButtonActions : public PulsingButtonActions {};
 
-class RaceButtonActions : public PulsingButtonActions {};
+/// The first race's step takes it off as the step ends.
+class RaceButtonActions : public PulsingButtonActions {
+    bool LetsGoOnItsClick() const override { return false; }
+};
 
 class JT_F1RewardedButtonActions : public PulsingButtonActions {
     void TellTutorial() override {

@@ -1,8 +1,11 @@
+#include "engine/ui/Button.h"
 #include "game/core/events/EventManager.h"
 #include "game/economy/upgrades/UpgradeSettings.h"
 #include "game/screens/guide/JessicaDialogScreen.h"
 #include "game/screens/guide/JessicaTutorialManager.h"
 #include "game/screens/guide/Step7.h"
+#include "game/screens/guide/TutorialButtonDefinerBase.h"
+#include "support/EngineTest.h"
 #include "support/GameTest.h"
 
 namespace tarnline {
@@ -21,6 +24,53 @@ protected:
                          step, step > offerStep, money));
     }
 };
+
+class GuideHooks : public engine::EngineTest {};
+
+// Every pulsing hook ends its pulse and moves the guide on when clicked, but only the race button's leaves itself on
+// the button, with its highlight, until its step ends.
+TEST_F(GuideHooks, TheRaceButtonsHookIsTakenOffByTheEndOfItsStepAndNotByItsClick) {
+    OpenScene(R"(
+- name: Hub
+  rect: {}
+  components: {Canvas: }
+  children:
+    - name: Race
+      rect: {size: 100}
+      components: {Image: , Button: , RaceButtonActions: {rectTransform: ., _tutorialHighlight: ./Glow}}
+      children: [{name: Glow, rect: {}, components: {TutorialHighlight: }}]
+    - name: Power
+      rect: {size: 100}
+      components: {Image: , Button: , PowerUpgradeButtonActions: {rectTransform: ., _tutorialHighlight: ./Glow}}
+      children: [{name: Glow, rect: {}, components: {TutorialHighlight: }}])");
+    int nextSteps = 0;
+    Named<Button>("Race")->Listen(JessicaTutorialManager::TriggerNextStepEvent, [&] { ++nextSteps; });
+
+    for (const auto& [name, staysOn] : {std::pair{"Race", true}, {"Power", false}}) {
+        SCOPED_TRACE(name);
+        const auto hook = Named<TutorialButtonDefinerBase>(name);
+        const auto button = Named<Button>(name);
+        const auto glow = button->transform->Find("Glow")->gameObject;
+        hook->OnActivate();
+        hook->ButtonHighlightAction();
+        StepSeconds(0.3);
+        ASSERT_GT(button->transform->LocalScale().x, 1);
+
+        nextSteps = 0;
+        button->Click();
+        EXPECT_EQ(nextSteps, 1);
+        EXPECT_EQ(button->transform->LocalScale(), Vec3(1));
+        EXPECT_EQ(glow->IsActiveSelf(), staysOn);
+        button->Click();
+        EXPECT_EQ(nextSteps, staysOn ? 2 : 1);
+
+        // As the step's end does.
+        hook->OnDeactivate();
+        button->Click();
+        EXPECT_EQ(nextSteps, staysOn ? 2 : 1);
+        EXPECT_FALSE(glow->IsActiveSelf());
+    }
+}
 
 TEST(GuideTyping, NeverStopsInsideATagOrALetter) {
     EXPECT_EQ(TypedPart("a<b>éc</b>", 0), "");
