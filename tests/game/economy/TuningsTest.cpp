@@ -55,6 +55,24 @@ TEST_F(Tunings, NoneIsSoldDuringAMoveAndEachLeagueKeepsItsOwn) {
     EXPECT_EQ(Of(Bronze()).factors->Income(), FirstEffect(Bronze()));
 }
 
+// The second league's first car has power 2, and its Turbo adds 2 to the player's 1. A league's tunings come in with
+// its car, after the move has rated the next race; the first visit of a run is where they come in fresh from the store.
+TEST_F(Tunings, ThePowerThatTheyAddRatesTheNextRaceFromTheFirstVisitOfARun) {
+    constexpr int turbo = 4;
+    Boot();
+    Ladder().NextLeague();
+    FinishMove();
+    Of(Silver()).QuestCompleted(turbo);
+    Play("wait 1\nexpect difficulty is CHALLENGING");
+    Ladder().PreviousLeague();
+    FinishMove();
+
+    Restart();
+    Ladder().NextLeague();
+    FinishMove();
+    Play("wait 1\nexpect power-level is 1\nexpect difficulty is CHALLENGING");
+}
+
 TEST_F(Tunings, AMoveInTheFormulaCarBringsThemOnlyWhenTheRideEnds) {
     Boot();
     EventManager::instance->StartReward(RewardedType::F1);

@@ -77,6 +77,9 @@ void QuestStateSaver::OnLoadComplete() {
     loaded->factors->SetState(record.states);
     for (const QuestState& entry : record.quests) loaded->LoadQuests(entry);
     EventManager::instance->QuestsLoaded();
+    // The league's load rated the next race before its car, and these tunings with it, came in: the power that they
+    // add counts from here.
+    EventManager::instance->CalculateRaceDiffuculty();
     AnalyticsDataContainer::ValueChanged(DataTypes::TuningCount, std::to_string(CompletedQuestCount()));
 }
 
