@@ -14,6 +14,7 @@
 #include "game/core/events/EventManager.h"
 #include "game/core/events/UIEventManager.h"
 #include "game/economy/leagues/LeagueManager.h"
+#include "game/economy/upgrades/UpgradeSettings.h"
 #include "game/services/config/QuarrowABModule.h"
 #include "game/services/outside/local/HouseAdvert.h"
 #include "game/services/outside/local/LocalRemoteConfig.h"
@@ -26,6 +27,7 @@ using Report = nlohmann::ordered_json;
 using engine::SceneManager;
 
 constexpr int actionsPerBurst = 120;
+/// So long without a race, or a level of power towards one, and the player is stuck.
 constexpr double recoveryLimitSeconds = 20 * 60;
 /// After a touch, so long is watched frame by frame for a scene or a screen that begins to change.
 constexpr double transitionWatchSeconds = 1.5;
@@ -246,9 +248,17 @@ private:
         driver.network->connected = true;
         for (const Outage which : mishaps) driver.outages->End(which);
         FairPlayer player(driver);
-        const double limit = driver.SecondsPlayed() + recoveryLimitSeconds;
+        double limit = driver.SecondsPlayed() + recoveryLimitSeconds;
+        // Far past the end of a league's table the rivals outgrow a player who has not raced for a while, and the
+        // way back to a race that it would take on is a slow climb of levels: slow, but no dead end.
+        std::optional<std::pair<int, int>> progress = PowerInLeague();
         while (!player.Act().has_value()) {
             Attend();
+            if (const auto now = PowerInLeague();
+                now && progress && now->first == progress->first && now->second > progress->second) {
+                limit = driver.SecondsPlayed() + recoveryLimitSeconds;
+            }
+            if (const auto now = PowerInLeague()) progress = now;
             if (driver.SecondsPlayed() > limit) {
                 Note("stuck", "a race can no longer be finished: " + DescribeTheScene());
                 driver.Restart();
@@ -256,6 +266,12 @@ private:
             }
         }
         ++races;
+    }
+
+    /// The current league and its power level, while the garage is up.
+    static std::optional<std::pair<int, int>> PowerInLeague() {
+        if (!LeagueManager::instance || LeagueManager::instance->IsMoving()) return std::nullopt;
+        return std::pair(LeagueManager::CurrentLeagueID(), UpgradeSettings::GetData().powerUpgrade.level);
     }
 
     /// What a person would need to know to see why the player can go no further.

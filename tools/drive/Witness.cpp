@@ -10,9 +10,13 @@
 #include "game/core/events/UIEventManager.h"
 #include "game/economy/eventmap/UILeagueItem.h"
 #include "game/economy/leagues/LeagueManager.h"
+#include "game/economy/tunings/QuestFactors.h"
+#include "game/economy/tunings/QuestSettings.h"
+#include "game/economy/upgrades/UpgradeSettings.h"
 #include "game/economy/wallet/CoinManager.h"
 #include "game/garage/customization/catalogues/Catalogue.h"
 #include "game/garage/customization/catalogues/CustomizationItemBase.h"
+#include "game/race/opponent/RaceDifficultyController.h"
 #include "game/services/analytics/AnalyticsDataContainer.h"
 #include "game/services/outside/Mediation.h"
 
@@ -64,6 +68,7 @@ void Witness::Attach() {
     grantsInFrame = 0;
     advertWasWatched = false;
     rewardDueBy.reset();
+    misratedSince.reset();
     winOpen = false;
     anchor = engine::GameObject::Create("Witness");
     anchor->SurviveSceneChanges();
@@ -148,6 +153,34 @@ void Witness::Inspect() {
                          rewardPlacement, rewardScreen, rewardFlightSeconds)});
     }
     InspectPurses();
+    InspectRating();
+}
+
+void Witness::InspectRating() {
+    const Handle<RaceDifficultyController> rating = RaceDifficultyController::instance;
+    const Handle<LeagueManager> leagues = LeagueManager::instance;
+    const bool garage = UIEventManager::instance && UIEventManager::instance->GetCurrentScreen() == UIScreenType::GAME;
+    if (!rating || !rating->IsActiveAndEnabled() || !leagues || leagues->IsMoving() || !garage) {
+        misratedSince.reset();
+        return;
+    }
+    const LeagueSettings& league = *leagues->currentLeague;
+    const auto tunings = league.QuestSettings();
+    const int power = league.LeagueUpgradeSettings()->GetPowerUpgradeLevel() +
+                      (tunings ? SaturatingCast(tunings->factors->Power()) : 0);
+    const int car = RaceDifficultyController::GetCarDifficulty();
+    const RaceDifficulty due = RateRace(power, car);
+    if (rating->GetRaceDifficulty() == due) {
+        misratedSince.reset();
+        return;
+    }
+    // A rating is worked out in the frame that changes what it rests on, so one that is still wrong a moment later
+    // stays wrong.
+    if (!misratedSince) misratedSince = Time::Unscaled();
+    if (Time::Unscaled() - *misratedSince < misratedSeconds || misratedReported) return;
+    misratedReported = true;
+    faults.push_back({"rating", fmt::format("the race button reads {} where a power of {} against a car of {} is {}",
+                                            EnumName(rating->GetRaceDifficulty()), power, car, EnumName(due))});
 }
 
 void Witness::InspectPurses() {

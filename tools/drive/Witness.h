@@ -9,8 +9,9 @@
 namespace tarnline::drive {
 
 /// Watches a running game for what no player may ever see: a purse that is negative or no number, a rewarded advert
-/// that pays when it was closed early or nothing when it was watched to its end, and a won race that pays twice or not
-/// at all. It listens to what the game announces, so it must be attached again after every start.
+/// that pays when it was closed early or nothing when it was watched to its end, a won race that pays twice or not at
+/// all, and a race button that rates the next race against another power than the car's. It listens to what the game
+/// announces, so it must be attached again after every start.
 class Witness {
 public:
     struct Finding {
@@ -38,6 +39,7 @@ private:
     void CoinAdded(double amount);
     void GarageLoaded();
     void InspectPurses();
+    void InspectRating();
 
     engine::Handle<engine::GameObject> anchor;
     std::vector<Finding> faults;
@@ -52,6 +54,11 @@ private:
     std::optional<double> rewardDueBy;
     std::string_view rewardScreen;
     std::string rewardPlacement;
+
+    /// Since when the race button has rated the next race wrongly, in unscaled time; reported once a run.
+    std::optional<double> misratedSince;
+    bool misratedReported = false;
+    static constexpr double misratedSeconds = 1;
 
     bool winOpen = false;
     int winPayments = 0;
