@@ -32,8 +32,17 @@ constexpr int advertMultiplier = 3;
 constexpr float saveSeconds = 60;
 constexpr float leagueSettleSeconds = 1;
 
+// Beside the clock's parts, which cannot tell one month from the next: the latest time that a save has seen, in
+// seconds since 1970-01-01 UTC, as text so that it outlasts 2038.
+constexpr std::string_view latestSaveKey = "OfflineLatestSave";
+
 std::string ClockKey(std::string_view name) {
     return fmt::format("Offline {}", name);
+}
+
+std::optional<int64_t> StoredLatestSave() {
+    if (!Prefs::HasKey(latestSaveKey)) return std::nullopt;
+    return ParseSeconds(Prefs::GetString(latestSaveKey));
 }
 
 bool IsMainLeague() {
@@ -84,7 +93,10 @@ void OfflineEarningController::OnEnable() {
 
 void OfflineEarningController::CalculateDifference() {
     const auto& [day, hour, minute] = _timeNames;
-    timeDifference = MinutesAway({GetFloat(day), GetFloat(hour), GetFloat(minute)}, Clock::LocalNow());
+    // The phone's clock: the time server has not answered when the garage wakes, and may never on a phone that is
+    // offline. The latest save is what keeps a clock set back and forward again from paying twice.
+    const SavedTime saved{{GetFloat(day), GetFloat(hour), GetFloat(minute)}, StoredLatestSave()};
+    timeDifference = MinutesAway(saved, Clock::UtcNow(), Clock::LocalNow());
 }
 
 bool OfflineEarningController::CheckReward() const {
@@ -176,6 +188,7 @@ Routine OfflineEarningController::TimerRoutine() {
         SetFloat(day, static_cast<float>(now.Day()));
         SetFloat(hour, static_cast<float>(now.Hour()));
         SetFloat(minute, static_cast<float>(now.Minute()));
+        Prefs::SetString(latestSaveKey, std::to_string(LatestSave(StoredLatestSave(), Clock::UtcNow())));
         EventManager::instance->SendEarningNotification();
         co_await Seconds(saveSeconds);
     }
