@@ -25,9 +25,29 @@ using testing::HasSubstr, testing::MatchesRegex, testing::Not;
 
 TEST(CalendarTest, TheCountdownShowsItsTwoLargestUnits) {
     for (const auto& [seconds, text] :
-         {std::pair{-5, "0s"}, {59, "59s"}, {61, "1m 1s"}, {3600, "1h 0m"}, {3725, "1h 2m"}}) {
+         {std::pair{-5, "0s"}, {59, "59s"}, {61, "1m 1s"}, {3600, "1h 0m"}, {3725, "1h 2m"}, {86399, "23h 59m"}}) {
         EXPECT_EQ(CountdownText(seconds), text);
     }
+}
+
+TEST(CalendarTest, TheCountdownBeyondADayShowsItsWholeHours) {
+    constexpr int day = 86400;
+    for (const auto& [seconds, text] : {std::pair{3 * day + 8 * 3600 + 7 * 60 + 30, "80h 7m"},
+                                        {day, "24h 0m"},
+                                        {2 * day, "48h 0m"},
+                                        {day + 5 * 60 + 3, "24h 5m"},
+                                        {day + 59, "24h 0m"}}) {
+        EXPECT_EQ(CountdownText(seconds), text) << seconds;
+    }
+}
+
+// A time server that lied by days left the last claim ahead of now; an honest one tells how far ahead it is.
+TEST_F(RewardsTest, ACalendarWhoseLastClaimLiesDaysAheadCountsDownEveryHour) {
+    Play(R"(seed DRFVKQVN 1
+            seed DRLCTKQVN "2025-06-13 10:00:00"
+            include steps/boot.steps
+            tap CalendarButton
+            wait until text Day1/Wait is "83h 59m" within 2)");
 }
 
 TEST_F(RewardsTest, OnlyTheDayThatIsOpenPaysAndOnlyOnce) {

@@ -66,7 +66,10 @@ void Report(const DayReward& day) {
 
 std::string CountdownText(double seconds) {
     const TimeSpan span = TimeSpan::FromSeconds(std::max(0.0, seconds));
-    if (span.Hours() != 0) return fmt::format("{}h {}m", span.Hours(), span.Minutes());
+    // Days ahead happen when a time server that lied by days is followed by an honest one: they count as hours, so
+    // that the text never drops them.
+    const int64_t hours = span.Ticks() / TimeSpan::ticksPerHour;
+    if (hours != 0) return fmt::format("{}h {}m", hours, span.Minutes());
     if (span.Minutes() != 0) return fmt::format("{}m {}s", span.Minutes(), span.Seconds());
     return fmt::format("{}s", span.Seconds());
 }

@@ -6,7 +6,7 @@
 
 namespace tarnline {
 
-/// "59s", "1m 1s", "1h 2m".
+/// "59s", "1m 1s", "1h 2m", and "80h 7m" for a span beyond a day.
 std::string CountdownText(double seconds);
 
 /// The calendar's rules. The next day opens at the first midnight after the last claim, by the network clock, and then
