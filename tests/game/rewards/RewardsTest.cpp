@@ -58,27 +58,31 @@ TEST_F(RewardsTest, OnlyTheDayThatIsOpenPaysAndOnlyOnce) {
     EXPECT_EQ(CoinManager::instance->GetCoin(), before + 300);
 }
 
-// Like the shop's cash gifts, the calendar's cash follows an event league while one is current, and is paid in that
-// league's money.
-TEST_F(RewardsTest, InAnEventLeagueTheDailyCashIsThatLeaguesAndIsPaidInItsMoney) {
-    Play("include steps/boot.steps\npause 5d\nwait 1");
+// Unlike the shop's cash gifts, the calendar's cash goes by the highest main league in every league: its cell says so
+// in the main money, and the main money is what it pays.
+TEST_F(RewardsTest, InAnEventLeagueTheDailyCashIsTheHighestMainLeaguesAndIsPaidInTheMainMoney) {
+    constexpr int highestMainLeague = 2;
     const int eventLeague = firstEventLeagueId + 1;
-    LeagueManager::SetAvailableMaxLeagueID(2);
-    LeagueManager::SetCurrentLeagueID(eventLeague);
+    Play(fmt::format("seed PlayerAvMaxLeague {}\ninclude steps/boot.steps\nenter-league {}\npause 5d\nwait 1",
+                     highestMainLeague, eventLeague));
+    ASSERT_TRUE(LeagueManager::IsEventLeague());
     const DailyRewardWQuantity& cash = DailyRewardsSystem::Instance()->dayRewards.at(0).dailyReward.at(0);
     ASSERT_EQ(cash.reward->rewardType, DailyRewardType::CASH);
     const IAPProductController& cashTables = *IAPProductController::Instance();
-    const double eventCash = cashTables.GetCashByLeagueID(eventLeague) * cash.cashMultiplier;
-    ASSERT_NE(eventCash, cashTables.GetCashByLeagueID(2) * cash.cashMultiplier);
-    EXPECT_EQ(cash.Amount(), eventCash);
-    EXPECT_EQ(cash.AmountText(), CalcUtils::FormatNumber(eventCash));
+    const double mainCash = cashTables.GetCashByLeagueID(highestMainLeague) * cash.cashMultiplier;
+    ASSERT_NE(mainCash, cashTables.GetCashByLeagueID(eventLeague) * cash.cashMultiplier);
+
+    const Handle<Transform> cell = GameObject::Find("Day1")->transform->Find("Rewards/First");
+    EXPECT_EQ(cell->Find("Amount")->GetComponent<Text>()->GetText(), CalcUtils::FormatNumber(mainCash));
+    EXPECT_EQ(cell->Find("Icon")->GetComponent<Image>()->sprite, cash.reward->rewardSprite);
+    ASSERT_NE(GeneralSettings::Instance()->currentMoneyIcon, cash.reward->rewardSprite) << "the league's own money";
 
     const double mainMoney = CoinManager::instance->GetLeagueMoney();
     const double eventMoney = CoinManager::instance->GetCoin();
     EventManager::instance->ClaimDailyReward(1);
     EXPECT_EQ(DailyRewardsEventManager::DaysClaimed(), 1);
-    EXPECT_EQ(CoinManager::instance->GetCoin(), eventMoney + eventCash);
-    EXPECT_EQ(CoinManager::instance->GetLeagueMoney(), mainMoney);
+    EXPECT_EQ(CoinManager::instance->GetLeagueMoney(), mainMoney + mainCash);
+    EXPECT_EQ(CoinManager::instance->GetCoin(), eventMoney);
 }
 
 // A league reached in a race is loaded only when the garage opens again, and the calendar runs in between.
@@ -101,7 +105,8 @@ TEST_F(RewardsTest, ADaysCashLabelShowsWhatItsClaimWouldPayOnceAHigherLeagueIsRe
     EXPECT_EQ(CoinManager::instance->GetCoin(), before + pays);
 }
 
-TEST_F(RewardsTest, TheCalendarsCashAndMoneyCounterWearTheLeaguesOwnMoneyWhereItHasOne) {
+// The money counter shows the league's own money, and wears its icon; the cash is the main money's in every league.
+TEST_F(RewardsTest, TheCalendarsMoneyCounterWearsTheLeaguesOwnMoneyAndItsCashTheMainMoney) {
     Play("include steps/boot.steps\npause 5d\nwait 1");
     auto& settings = *GeneralSettings::Instance();
     const auto cashIcon = [] {
@@ -113,23 +118,18 @@ TEST_F(RewardsTest, TheCalendarsCashAndMoneyCounterWearTheLeaguesOwnMoneyWhereIt
             ->GetComponent<Image>()
             ->sprite;
     };
-    const auto goldIcon = [] {
-        return GameObject::Find("Day2")->transform->Find("Rewards/First/Icon")->GetComponent<Image>()->sprite;
-    };
     const auto stack = cashIcon();
-    const auto gold = goldIcon();
     ASSERT_EQ(settings.currentMoneyIcon, settings.defaultMoneyIcon);
     EXPECT_NE(stack, settings.defaultMoneyIcon) << "the main money's cash is a stack of coins";
 
     const auto token = Resources::Load<Sprite>("ui/cash");
     settings.UpdateAllMoneyIcon(token);
-    EXPECT_EQ(cashIcon(), token);
     EXPECT_EQ(counterIcon(), token);
-    EXPECT_EQ(goldIcon(), gold);
+    EXPECT_EQ(cashIcon(), stack);
 
     settings.SetDefaultMoneyIcon();
-    EXPECT_EQ(cashIcon(), stack);
     EXPECT_EQ(counterIcon(), settings.defaultMoneyIcon);
+    EXPECT_EQ(cashIcon(), stack);
 }
 
 // The status reads the same through its views, the stored parts follow each claim, and the handlers that no button

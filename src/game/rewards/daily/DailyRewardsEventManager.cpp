@@ -3,7 +3,6 @@
 #include "game/core/events/EventManager.h"
 #include "game/core/storage/StoredInt.h"
 #include "game/core/text/NumberText.h"
-#include "game/economy/leagues/LeagueManager.h"
 #include "game/economy/wallet/CoinManager.h"
 #include "game/rewards/clock/NtpDateTime.h"
 #include "game/services/analytics/AdjustAnalyticsManager.h"
@@ -40,13 +39,9 @@ void Pay(const DailyRewardWQuantity& entry) {
     const double amount = entry.Amount();
     switch (entry.reward->rewardType) {
         case DailyRewardType::CASH:
-            // An event league's amount is reckoned in that league's money, so it is paid there: the shop's cash
-            // gifts go the same way.
-            if (LeagueManager::IsEventLeague()) {
-                CoinManager::instance->AddEventMoney(amount);
-            } else {
-                CoinManager::instance->AddLeagueMoney(amount);
-            }
+            // Valued by the main ladder and paid into the main money whatever league is current, as the day's cell
+            // says; the counter then shows the money of the league in play.
+            CoinManager::instance->AddLeagueMoney(amount);
             EventManager::instance->AddCoin2(amount, false);
             break;
         case DailyRewardType::GEM: EventManager::instance->AddGold(SaturatingCast(amount)); break;

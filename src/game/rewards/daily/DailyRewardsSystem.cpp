@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "game/core/text/CalcUtils.h"
 #include "game/core/text/NumberText.h"
+#include "game/economy/leagues/LeagueManager.h"
 #include "game/rewards/shop/IAPProductController.h"
 
 namespace tarnline {
@@ -21,7 +22,7 @@ void DailyRewardWQuantity::Describe(Fields& fields) {
 
 double DailyRewardWQuantity::Amount() const {
     if (reward->rewardType != DailyRewardType::CASH) return quantity;
-    return IAPProductController::Instance()->GetCurrentCash() * cashMultiplier;
+    return IAPProductController::Instance()->GetCashByLeagueID(LeagueManager::AvailableMaxLeagueID()) * cashMultiplier;
 }
 
 std::string DailyRewardWQuantity::AmountText() const {

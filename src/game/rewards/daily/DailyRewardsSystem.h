@@ -22,8 +22,8 @@ public:
 struct DailyRewardWQuantity {
     void Describe(Fields& fields);
 
-    /// Cash goes by the highest main league that the player has reached, or by the current league while that is an
-    /// event league, like every other cash gift.
+    /// Cash goes by the highest main league that the player has reached, in every league: it is paid in the main money,
+    /// unlike the shop's cash gifts, which follow an event league while one is current.
     double Amount() const;
     std::string AmountText() const;
 

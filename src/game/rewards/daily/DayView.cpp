@@ -10,7 +10,6 @@
 #include "game/services/analytics/AnalyticsDataContainer.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/services/boosts/UIRewardedButton.h"
-#include "game/services/config/GeneralSettings.h"
 
 namespace tarnline {
 namespace {
@@ -28,12 +27,8 @@ void RewardView::Describe(Fields& fields) {
 }
 
 void RewardView::Show(const DailyRewardWQuantity& entry) {
-    // Cash is paid in the league's own money where it has one, so it wears that money's icon.
-    const auto settings = GeneralSettings::Instance();
-    const bool ownMoney =
-        settings && settings->currentMoneyIcon && settings->currentMoneyIcon != settings->defaultMoneyIcon;
-    rewardImage->sprite = entry.reward->rewardType == DailyRewardType::CASH && ownMoney ? settings->currentMoneyIcon
-                                                                                        : entry.reward->rewardSprite;
+    // Cash is paid in the main money in every league, so it keeps its own icon in an event league too.
+    rewardImage->sprite = entry.reward->rewardSprite;
     rewardQuantityText->SetText(entry.AmountText());
 }
 
@@ -46,7 +41,6 @@ void DayView::Describe(Fields& fields) {
 
 void DayView::OnEnable() {
     Listen(EventManager::OnLeagueLoaded, &DayView::ShowRewards);
-    Listen(EventManager::OnUpdateMoneySprite, [this](Handle<Sprite>) { ShowRewards(); });
     Listen(uiRewardedButton->OnRewardedButtonClicked, &DayView::OnRewardedButtonClicked);
     Listen(uiRewardedButton->OnButtonClicked, [this] { rewardedButton->interactable = false; });
 }
