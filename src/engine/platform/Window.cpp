@@ -10,8 +10,8 @@ namespace engine {
 namespace {
 
 constexpr const char* offScreenDriver = "offscreen";
-/// The system draws the box in a type of its own, which nothing here can measure. At about ten pixels a character,
-/// this leaves a 540-pixel screen a margin.
+/// The system draws the box in a type of its own, which nothing here can measure. Its characters run about seven pixels
+/// wide, so even at ten a character this leaves a 540-pixel screen a margin.
 constexpr size_t alertColumns = 40;
 constexpr IVec2 smallestSize{180, 320};
 /// Leaves room for a title bar.

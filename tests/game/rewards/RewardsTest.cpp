@@ -42,7 +42,7 @@ TEST(CalendarTest, TheCountdownBeyondADayShowsItsWholeHours) {
 }
 
 // A time server that lied by days left the last claim ahead of now; an honest one tells how far ahead it is.
-TEST_F(RewardsTest, ACalendarWhoseLastClaimLiesDaysAheadCountsDownEveryHour) {
+TEST_F(RewardsTest, ACalendarWhoseLastClaimLiesDaysAheadShowsTheWholeHoursLeft) {
     Play(R"(seed DRFVKQVN 1
             seed DRLCTKQVN "2025-06-13 10:00:00"
             include steps/boot.steps
