@@ -122,6 +122,10 @@ void RectTransform::Reshaped() {
     }
 }
 
+bool RectTransform::AwaitsArrange() const {
+    return arranger && arranger->awaitsArrange;
+}
+
 void RectTransform::RequestArrange() {
     if (arranger) arranger->RequestArrange();
 }

@@ -33,6 +33,8 @@ public:
 
     /// The rectangle in its own space, whose origin is the pivot.
     Rect LocalRect() const;
+    /// Its layout has changed and is not yet done: until then its size is not to be trusted.
+    bool AwaitsArrange() const;
 
 private:
     friend class Element;

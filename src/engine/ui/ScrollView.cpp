@@ -70,8 +70,10 @@ void ScrollView::Drag(Vec2 screenPoint) {
 
 void ScrollView::LateUpdate() {
     if (dragging || !content || (velocity == 0 && content->Revision() == restingRevision)) return;
-    // A hidden view is not laid out, so its ends are not known.
-    if (velocity == 0 && IsHidden()) return;
+    // A hidden view is not laid out, so its ends are not known; nor are those of content that is yet to be laid out,
+    // which may still have the size of none at all. Judged then, it would be carried to where an empty row rests, a
+    // place that lies well within the ends of the row that it becomes.
+    if (velocity == 0 && (IsHidden() || content->AwaitsArrange())) return;
 
     const float offset = Offset() + velocity * Time::unscaledDelta;
     const float overshoot = Overshoot(offset);

@@ -145,6 +145,27 @@ TEST_F(TouchesTest, ContentSpringsBackToItsEnds) {
     EXPECT_NEAR(Scrolled(), 0, 0.01f);
 }
 
+// A row that is filled while it is hidden keeps the width of nothing until it is seen. Placed then, where the row that
+// it becomes is scrolled, it stays there, and is not carried to where an empty row would rest.
+TEST_F(TouchesTest, ContentIsJudgedOnlyOnceItIsLaidOut) {
+    OpenCanvas(R"({name: Shade, components: {CanvasGroup: {alpha: 0}}, children: [
+        {name: List, rect: {size: 100}, components: {ScrollView: {content: ./Row, horizontal: true}}, children: [
+            {name: Row, rect: {anchor: stretch-left, pivot: 0.5}, components: {HorizontalLayoutGroup: {fitWidth: true}},
+             children: [{name: A, active: false, rect: {size: 100}}, {name: B, active: false, rect: {size: 100}},
+                        {name: C, active: false, rect: {size: 100}}]}]}]})");
+    for (const char* card : {"A", "B", "C"}) Named(card)->SetActive(true);
+    Step();
+    const Handle<RectTransform> row = Named<RectTransform>("Row");
+    ASSERT_EQ(row->Size().x, 0) << "a hidden row is not laid out";
+
+    Named<CanvasGroup>("Shade")->alpha = 1;
+    // Its left edge 190 units before the window's: scrolled nearly to the end of the three cards.
+    row->SetAnchoredPosition({-40, 0});
+    StepSeconds(1);
+    EXPECT_EQ(row->Size().x, 300);
+    EXPECT_NEAR(row->AnchoredPosition().x, -40, 0.01f);
+}
+
 TEST_F(TouchesTest, AProbeSaysWhyAControlIsOutOfReach) {
     Mount("content/prefabs/key.yaml", "{rect: {size: 20}, components: {Image: {}, Button: {}}}");
     OpenCanvas(R"({name: Free, prefab: key, rect: {position: [0, 100]}, children: [{name: Label}]},

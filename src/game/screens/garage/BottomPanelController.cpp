@@ -3,6 +3,7 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/events/PubSub.h"
@@ -166,6 +167,9 @@ void BottomPanelController::HideUpgrades() {
 
 void BottomPanelController::ShowTunings() {
     tuningPanelArea->Show();
+    // The row is laid out only while it can be seen. Filled behind a menu that has been away since the start, it is
+    // still as wide as nothing, and half of nothing is no start.
+    Interface::RebuildLayout(questTabParent);
     questTabParent->SetAnchoredPosition({questTabParent->Size().x / 2, questTabParent->AnchoredPosition().y});
 }
 
