@@ -3,6 +3,8 @@
 #include "engine/assets/Fields.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/Layouts.h"
 
 namespace engine {
 namespace {
@@ -48,6 +50,25 @@ float ScrollView::Overshoot(float offset) const {
     // Content that is shorter than the window rests where its pivot says.
     const float resting = window.min[axis] + spare * pivot;
     return lowEdge - (spare >= 0 ? resting : std::clamp(lowEdge, window.min[axis] + spare, window.min[axis]));
+}
+
+void ScrollView::BringIntoView(const RectTransform& child) {
+    StopMovement();
+    // Its place in the row is known only once the row is laid out, and a view that has been away may not have been.
+    Layouts::Rebuild(*content);
+    const Rect area = Interface::ScreenRect(child);
+    const float low = std::min(Along(area.min), Along(area.max));
+    const float high = std::max(Along(area.min), Along(area.max));
+    const Rect window = Rectangle().LocalRect();
+    const int axis = Axis();
+    float shift = 0;
+    if (high - low >= window.Size()[axis] || low < window.min[axis]) {
+        shift = window.min[axis] - low;
+    } else if (high > window.max[axis]) {
+        shift = window.max[axis] - high;
+    }
+    const float wanted = Offset() + shift;
+    SetOffset(wanted - Overshoot(wanted));
 }
 
 float ScrollView::Along(Vec2 screenPoint) const {

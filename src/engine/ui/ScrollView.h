@@ -14,6 +14,9 @@ public:
 
     /// Ends the glide that follows a drag.
     void StopMovement() { velocity = 0; }
+    /// Scrolls at once, by as little as brings the whole of `child`, a rectangle within the content, into the window;
+    /// by what fits, from its start, when it is the longer; never past an end.
+    void BringIntoView(const RectTransform& child);
     /// 0 for a view that scrolls sideways, 1 for one that scrolls up and down.
     int Axis() const { return horizontal ? 0 : 1; }
 

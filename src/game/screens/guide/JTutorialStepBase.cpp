@@ -67,6 +67,7 @@ Routine IHighlightedStep::PresentOnceInView() {
     constexpr int framesAtRest = 6;
     const Handle<Transform> home = targetButton->Parent();
     for (int still = 0; still < framesAtRest;) {
+        BringIntoView();
         const Vec3 before = home->Position();
         co_await NextFrame();
         still = home->Position() == before && IsInView() && CanBeDone() ? still + 1 : 0;

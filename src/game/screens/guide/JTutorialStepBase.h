@@ -51,6 +51,9 @@ protected:
     Routine PresentOnceInView();
     /// Whether a press would now do what the guide asks for.
     virtual bool CanBeDone() const { return true; }
+    /// Called in each frame of the wait for the button to be in view: a step whose button can be scrolled or put away
+    /// brings it back.
+    virtual void BringIntoView() {}
     /// Undoes all that the step has shown and hooked.
     void Withdraw();
 

@@ -1,6 +1,7 @@
 #include "game/screens/guide/Step3.h"
 
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "game/core/events/PubSub.h"
 #include "game/core/input/InputEventArgs.h"
 #include "game/core/storage/StoredInt.h"
@@ -48,7 +49,7 @@ void Step3::StartStep() {
 
     buttonDefiner->OnActivate();
     Invoke(&Step3::WaitFirstTap, Time::Delta());
-    Invoke(&Step3::WaitAnimation, liftDelay);
+    StartCoroutine(LiftOnceInView());
     buttonDefiner->ButtonHighlightAction();
     ShowGuide();
 }
@@ -57,7 +58,24 @@ void Step3::WaitFirstTap() {
     if (!BottomPanelController::Instance->isTuningShow) BottomPanelController::Instance->ChangeUI();
 }
 
-void Step3::WaitAnimation() {
+Routine Step3::LiftOnceInView() {
+    co_await Seconds(liftDelay);
+    co_await PresentOnceInView();
+}
+
+// The row may have been scrolled away from the rust, by the player or before it was ever laid out, and the menu closed
+// by a return from another screen. A button lifted off the screen could never be pressed, and the backdrop shields all
+// else.
+void Step3::BringIntoView() {
+    const Handle<BottomPanelController> panel = BottomPanelController::Instance;
+    if (!panel->isTuningShow) panel->ChangeUI();
+    if (const auto row = targetButton->GetComponentInParent<ScrollView>()) {
+        row->BringIntoView(*targetButton.As<RectTransform>());
+    }
+}
+
+// The guide already speaks, and the button already pulses.
+void Step3::Present() {
     Lift();
     const auto targetRect = targetButton.As<RectTransform>();
     if (posX) targetRect->SetAnchoredPosition({*posX, targetRect->AnchoredPosition().y});

@@ -22,7 +22,9 @@ private:
     void OnEnable() override;
     void OnTouch(const InputEventArgs& touch);
     void WaitFirstTap();
-    void WaitAnimation();
+    Routine LiftOnceInView();
+    void BringIntoView() override;
+    void Present() override;
 
     std::string intermadiateDialogText;
     /// The lifted button's anchored x. Without one it stays where it was.

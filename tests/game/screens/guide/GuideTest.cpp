@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/events/EventManager.h"
+#include "game/core/events/UIEventManager.h"
 #include "game/economy/upgrades/UpgradeSettings.h"
 #include "game/screens/guide/JessicaDialogScreen.h"
 #include "game/screens/guide/JessicaTutorialManager.h"
@@ -163,6 +165,34 @@ TEST_F(Guide, TheFormulaCarThatComesFreeDuringARaceWaitsInTheGarage) {
             wait until visible Lifted/Ready within 60
             tap Lifted/Button
             expect stored JTutorialCompleted is 1)");
+}
+
+// Whatever has moved the tunings away in the moment before she lifts the rust's buy button, she brings it back first:
+// lifted where it was, off the screen or with its menu gone, it could never be pressed.
+TEST_F(Guide, BringsTheRustIntoViewBeforeLiftingItsButton) {
+    const std::vector<std::pair<std::string, std::function<void()>>> moves{
+        {"the row at its far end",
+         [] {
+             dynamic_cast<RectTransform*>(GameObject::Find("TuningRow")->transform)->SetAnchoredPosition({-4000, 0});
+         }},
+        {"a return from the settings", [] {
+             UIEventManager::instance->OpenSettingsPanel();
+             UIEventManager::instance->OpenGameMenu();
+         }}};
+    for (const auto& [what, move] : moves) {
+        SCOPED_TRACE(what);
+        Play(R"(write remote-config.json '{"jessica_tutorial": "JessicaTutorial_A"}'
+                seed JTutorialStepIndex 3
+                seed GameState "<GameState><moneyPrefSave>100</moneyPrefSave></GameState>"
+                skip-guide
+                start
+                wait until ready StartScreen
+                tap StartScreen
+                wait 0.25)");
+        move();
+        Play("wait 1.5\nexpect ready Lifted/BuyTuning");
+        driver.Quit();
+    }
 }
 
 // A guide that is resumed at the rust with the rust gone, as after a restart in another league, cannot lift a buy
