@@ -19,7 +19,8 @@ constexpr double sceneLimitSeconds = 5;
 
 }  // namespace
 
-Driver::Driver(DriverSetup setup) : device(std::make_shared<SimulatedDevice>(setup.dataFolder)), setup(setup) {
+Driver::Driver(DriverSetup setup)
+    : device(std::make_shared<SimulatedDevice>(setup.dataFolder)), setup(setup), draws(setup.seed) {
     network->connected = true;
     network->answerDatagram = [this](auto&&...) { return TimeServerReply(clock->utc - clockError); };
 }
@@ -96,6 +97,10 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, double limitSecon
         Step();
     }
     return true;
+}
+
+double Driver::DrawSeconds(double least, double most) {
+    return least + (most - least) * draws.Value();
 }
 
 void Driver::Press(Vec2 point) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/math/Random.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Simulated.h"
@@ -85,6 +86,9 @@ public:
     std::vector<engine::LogEntry> TakeErrors() { return std::exchange(errors, {}); }
     /// How often the game has been started.
     int Starts() const { return starts; }
+    /// A length of time in [least, most), drawn from a stream of the run's own: the same seed gives the same draws, in
+    /// the same order, and nothing that the game draws changes them.
+    double DrawSeconds(double least, double most);
     /// Of frames, over all restarts.
     double SecondsPlayed() const { return static_cast<double>(frames) / engine::Time::framesPerSecond; }
 
@@ -104,6 +108,7 @@ private:
     void ShowInWindow();
 
     DriverSetup setup;
+    engine::RandomStream draws;
     std::string firstScene;
     std::vector<engine::LogEntry> log;
     std::string fault;

@@ -10,7 +10,13 @@ namespace {
 constexpr double usualLimitSeconds = 30;
 
 const Command wait("wait", [](Words& words) -> Action {
-    if (!words.Take("until")) return [seconds = words.Duration()](Driver& driver) { driver.Wait(seconds); };
+    if (!words.Take("until")) {
+        const double seconds = words.Duration();
+        if (!words.Take("to")) return [seconds](Driver& driver) { driver.Wait(seconds); };
+        const double most = words.Duration();
+        if (most < seconds) words.Fail("the longer wait comes second");
+        return [seconds, most](Driver& driver) { driver.Wait(driver.DrawSeconds(seconds, most)); };
+    }
 
     const Condition condition(words);
     const double limit = words.Take("within") ? words.Duration() : usualLimitSeconds;

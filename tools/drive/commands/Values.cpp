@@ -60,6 +60,10 @@ const NamedValue visible("visible", About(objectName, IsVisible));
 const NamedValue gone("gone", About(objectName, std::not_fn(IsVisible)));
 const NamedValue ready("ready", About(objectName, [](Driver&, const std::string& name) { return CanTap(name); }));
 const NamedValue disabled("disabled", About(objectName, IsDisabled));
+const NamedValue touchPoint("touch-point", About(objectName, [](Driver&, const std::string& name) {
+                                const Vec2 point = TouchPoint(name);
+                                return fmt::format("{:.0f} {:.0f}", point.x, point.y);
+                            }));
 const NamedValue text("text", About(objectName, [](Driver&, const std::string& name) { return TextOf(name); }));
 const NamedValue stored("stored", About("a key of the store", Stored));
 const NamedValue logged("logged", About("a text to find in the log", WasLogged));
