@@ -42,13 +42,17 @@ void IHighlightedStep::Lift() {
     targetButtonParent = targetButton->Parent();
     // Put back where it was found, rather than at a fixed place, so that a reordered screen keeps its order.
     targetSiblingIndex = targetButton->SiblingIndex();
+    targetPlace = targetButton.As<RectTransform>()->AnchoredPosition();
     targetButton->SetParent(highlightedObjectParent);
 }
 
+// Where it was in its parent, and not where it is on the screen: a parent that has moved meanwhile, with a new size of
+// the screen, may no longer lay it out.
 void IHighlightedStep::PutBack() {
     if (!targetButtonParent) return;
     targetButton->SetParent(std::exchange(targetButtonParent, {}));
     targetButton->SetSiblingIndex(targetSiblingIndex);
+    targetButton.As<RectTransform>()->SetAnchoredPosition(targetPlace);
 }
 
 void IHighlightedStep::Present() {
@@ -63,6 +67,22 @@ bool IHighlightedStep::IsInView() const {
 }
 
 Routine IHighlightedStep::PresentOnceInView() {
+    co_await UntilAtRestInView();
+    Present();
+    co_await KeepInViewAcrossResizes();
+}
+
+Routine IHighlightedStep::KeepInViewAcrossResizes() {
+    for (;;) {
+        const engine::IVec2 size = Screen::Size();
+        co_await WaitUntil([size] { return Screen::Size() != size; });
+        PutBack();
+        co_await UntilAtRestInView();
+        Lift();
+    }
+}
+
+Routine IHighlightedStep::UntilAtRestInView() {
     // A slide stands still for a moment at the end of its overshoot.
     constexpr int framesAtRest = 6;
     const Handle<Transform> home = targetButton->Parent();
@@ -72,7 +92,6 @@ Routine IHighlightedStep::PresentOnceInView() {
         co_await NextFrame();
         still = home->Position() == before && IsInView() && CanBeDone() ? still + 1 : 0;
     }
-    Present();
 }
 
 void IHighlightedStep::Withdraw() {

@@ -41,7 +41,7 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    void Lift();
+    virtual void Lift();
     /// Does nothing unless the button is lifted.
     void PutBack();
     /// Lifts the button, makes it pulse, and has the guide speak.
@@ -49,6 +49,10 @@ protected:
     /// A lifted button keeps its place on the screen. Lifted while its panel is away, as during a race or behind a
     /// menu, it could never be pressed, and the backdrop would stay for good.
     Routine PresentOnceInView();
+    /// A new size of the screen moves the button's home, and not the lifted button, which could then lie off the
+    /// screen: it goes home until its home is at rest in view, and is lifted again there. It runs for as long as the
+    /// step does.
+    Routine KeepInViewAcrossResizes();
     /// Whether a press would now do what the guide asks for.
     virtual bool CanBeDone() const { return true; }
     /// Called in each frame of the wait for the button to be in view: a step whose button can be scrolled or put away
@@ -61,11 +65,13 @@ protected:
 
 private:
     bool IsInView() const;
+    Routine UntilAtRestInView();
 
     Handle<Transform> highlightedObjectParent;
     /// Where the button belongs, while it is lifted.
     Handle<Transform> targetButtonParent;
     int targetSiblingIndex = 0;
+    Vec2 targetPlace;
 };
 
 }  // namespace tarnline

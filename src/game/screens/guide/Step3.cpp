@@ -77,6 +77,10 @@ void Step3::BringIntoView() {
 // The guide already speaks, and the button already pulses.
 void Step3::Present() {
     Lift();
+}
+
+void Step3::Lift() {
+    IHighlightedStep::Lift();
     const auto targetRect = targetButton.As<RectTransform>();
     if (posX) targetRect->SetAnchoredPosition({*posX, targetRect->AnchoredPosition().y});
 }

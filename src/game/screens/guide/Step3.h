@@ -25,6 +25,7 @@ private:
     Routine LiftOnceInView();
     void BringIntoView() override;
     void Present() override;
+    void Lift() override;
 
     std::string intermadiateDialogText;
     /// The lifted button's anchored x. Without one it stays where it was.

@@ -195,6 +195,32 @@ TEST_F(Guide, BringsTheRustIntoViewBeforeLiftingItsButton) {
     }
 }
 
+// A lifted button keeps its place on the screen, and a new size of the screen moves its home away from it: on a
+// shorter screen it would lie below the bottom, out of reach, with the backdrop over all else.
+TEST_F(Guide, AButtonSheHasLiftedStaysInReachWhenTheScreenChangesSize) {
+    struct Case {
+        int step;
+        std::string button;
+        std::string done;
+    };
+    for (const Case& c : {Case{3, "Lifted/BuyTuning", "intermediaryStep3Runing is 1"},
+                          Case{5, "Lifted/PowerCard", "JTutorialStepIndex is 6"}}) {
+        SCOPED_TRACE(c.button);
+        ResumeAt(c.step, 500);
+        Play(fmt::format(R"(wait until ready {0} within 3
+                            size 540x960
+                            wait 1
+                            expect ready {0}
+                            size 1080x2400
+                            wait 1
+                            tap {0}
+                            expect stored {1})",
+                         c.button, c.done));
+        driver.Quit();
+        driver.SetScreenSize(Screen::defaultSize);
+    }
+}
+
 // A guide that is resumed at the rust with the rust gone, as after a restart in another league, cannot lift a buy
 // button that the fitted tuning no longer has: she praises the repair instead, and the garage is no longer held.
 TEST_F(Guide, ResumedAtATuningThatIsFittedAlreadySheGoesOnToHerPraise) {
