@@ -32,13 +32,18 @@ await() { for ((tenths = 0; tenths < $1; ++tenths)); do [[ -s $2 ]] && return; s
 await 100 "$work/display"
 export DISPLAY=:$(<"$work/display")
 
-"$build/tarnline" --data-dir "$work/data" --time-server 127.0.0.1 --size "${width}x$height" 2>"$work/log" &
+"$build/tarnline" --data-dir "$work/data" --time-server 127.0.0.1 --size "${width}x$height" --verbose 2>"$work/log" &
 game=$!
 window=$(timeout 30 xdotool search --sync --name '^Tarnline$' | head -1)
 # The loading screen, and then a person's look at the title.
 await 300 "$work/data/events.jsonl"
 sleep 6
-xdotool mousemove --window "$window" $((width / 2)) $((height / 2)) click 1
+# A busy machine may still be loading: the title takes the first click that it sees.
+for ((tries = 0; tries < 10; ++tries)); do
+    xdotool mousemove --window "$window" $((width / 2)) $((height / 2)) click 1
+    sleep 1
+    grep -q 'Start Game' "$work/log" && break
+done
 # The menu slides in, and the guide lifts the button once it is at rest.
 sleep 3
 xdotool mousemove --window "$window" "$x" $((height - y)) click 1
@@ -49,7 +54,7 @@ xwd -root -silent >"$build/pictures/window/after-the-clicks.xwd" || true
 kill "$game"
 wait "$game" || true
 game=
-if grep -q '^fault:' "$work/log"; then
+if grep -q '^fault:' "$work/log" || ! grep -q 'Start Game' "$work/log"; then
     cat "$work/log" >&2
     exit 1
 fi
