@@ -69,6 +69,8 @@ void Witness::Attach() {
     advertWasWatched = false;
     rewardDueBy.reset();
     misratedSince.reset();
+    rewardAfterRace = false;
+    rewardAwaitedGarage = false;
     winOpen = false;
     anchor = engine::GameObject::Create("Witness");
     anchor->SurviveSceneChanges();
@@ -97,6 +99,7 @@ void Witness::Attach() {
     // The game pays in its own listener, which came first.
     rewarded.OnHidden.Add(owner, [this] { RewardedAdvertClosed(); });
 
+    UIEventManager::OnClickRaceButton.Add(owner, [this] { RaceCalled(); });
     EventManager::OnLevelCompleted.Add(owner, [this] { RaceWon(); });
     EventManager::OnSceneLoaded.Add(owner, [this](Scenes scene) { scene == Scenes::DRIFT ? GarageLoaded() : void(); });
 }
@@ -105,6 +108,7 @@ void Witness::Grant() {
     if (std::exchange(grantFrame, Time::Frame()) != grantFrame) grantsInFrame = 0;
     ++grantsInFrame;
     rewardDueBy.reset();
+    rewardAwaitedGarage = false;
 }
 
 void Witness::CoinAdded(double amount) {
@@ -128,9 +132,17 @@ void Witness::RewardedAdvertClosed() {
     ++advertsWatched;
     if (paidNow) return;
     rewardDueBy = Time::Unscaled() + rewardFlightSeconds;
+    rewardAwaitedGarage = false;
     rewardScreen = UIEventManager::instance ? EnumName(UIEventManager::instance->GetCurrentScreen()) : "none";
     // What the placement announced for its analytics.
     rewardPlacement = AnalyticsDataContainer::Instance()->GetParameter(DataTypes::AdType).at(0).value.value_or("");
+}
+
+// A boost won in the moment before the race is called begins when the garage is back. What the race pays is no
+// payment of the advert's, so the reward is looked for from then on.
+void Witness::RaceCalled() {
+    if (rewardDueBy) rewardAfterRace = true;
+    rewardDueBy.reset();
 }
 
 void Witness::RaceWon() {
@@ -139,6 +151,10 @@ void Witness::RaceWon() {
 }
 
 void Witness::GarageLoaded() {
+    if (std::exchange(rewardAfterRace, false)) {
+        rewardDueBy = Time::Unscaled() + rewardFlightSeconds;
+        rewardAwaitedGarage = true;
+    }
     if (!std::exchange(winOpen, false)) return;
     if (winPayments == 0) faults.push_back({"reward", "a won race paid nothing on the way back to the garage"});
     winsPaid += winPayments > 0;
@@ -149,8 +165,9 @@ void Witness::Inspect() {
         rewardDueBy.reset();
         faults.push_back(
             {"reward",
-             fmt::format("a rewarded advert ({}) watched to its end on the screen {} paid nothing within {} s",
-                         rewardPlacement, rewardScreen, rewardFlightSeconds)});
+             fmt::format("a rewarded advert ({}) watched to its end on the screen {} paid nothing within {} s{}",
+                         rewardPlacement, rewardScreen, rewardFlightSeconds,
+                         std::exchange(rewardAwaitedGarage, false) ? " of the garage's return" : "")});
     }
     InspectPurses();
     InspectRating();

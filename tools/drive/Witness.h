@@ -35,6 +35,7 @@ public:
 private:
     void Grant();
     void RewardedAdvertClosed();
+    void RaceCalled();
     void RaceWon();
     void CoinAdded(double amount);
     void GarageLoaded();
@@ -52,6 +53,9 @@ private:
     int offerItemsWhenShown = 0;
     /// A watched advert's reward that has not been seen yet, until that unscaled time.
     std::optional<double> rewardDueBy;
+    /// The race was called while a reward was due: it is looked for once the garage is back.
+    bool rewardAfterRace = false;
+    bool rewardAwaitedGarage = false;
     std::string_view rewardScreen;
     std::string rewardPlacement;
 

@@ -44,6 +44,30 @@ TEST_F(Boosts, OneThatIsCutBeforeItsStartRaisesNoEnd) {
     EXPECT_THAT(heard, ElementsAre("start SPEED", "end SPEED"));
 }
 
+// The claim-all offer's three boosts begin as their countdowns slide in. A race called in that moment, as the garage
+// comes back from the advert, takes nothing of them: they begin, whole and with the triple income, in the garage after.
+TEST_F(Boosts, TheClaimAllOfferCutOffByTheRaceBeginsWholeWhenTheGarageIsBack) {
+    // The garage's offers and their listeners go with the scene.
+    const auto anchor = GameObject::Create("Listener");
+    anchor->SurviveSceneChanges();
+    EventManager::OnRewardStarted.Add(anchor.Get(), [this](RewardedType type) { Hear("start", type); });
+
+    EventManager::instance->InGameOfferPopped(RewardedType::SPEEDTIREINCOME);
+    Play(R"(wait until ready ClaimBonus
+        tap ClaimBonus
+        advert watch
+        wait until ready RaceButton within 0.2
+        tap RaceButton
+        wait until scene is DRAG)");
+    EXPECT_THAT(heard, testing::IsEmpty());
+
+    Play(R"(drive green
+        include steps/leave-win.steps
+        wait 1)");
+    EXPECT_THAT(heard, testing::UnorderedElementsAre("start INCOME", "start SPEED", "start TIRE"));
+    EXPECT_TRUE(OfferControllerAB::Instance->TripleRewardStarted);
+}
+
 TEST_F(Boosts, TheFormulaCarComesForAWholeAdvertOnly) {
     Play("wait until ready FormulaCar/Button\nwait 1\ntap FormulaCar/Button\nadvert close\nwait 5");
     EXPECT_THAT(heard, testing::IsEmpty());

@@ -51,6 +51,12 @@ void UIRewardedTimer::OnEnable() {
     // The race button also stops a run: left counting, its end would come in the middle of the race.
     Listen(UIEventManager::OnClickRaceButton, [this] {
         drifScene = false;
+        // A run begins a moment after it is won, as its countdown slides in. Cut off before that, it has given the
+        // player nothing of what was watched or spent for it.
+        if (isRunning && !announced) {
+            owed = true;
+            owedTriple = tripleRun;
+        }
         DropRun();
     });
     if (!uiRewardedButton) {
@@ -92,12 +98,20 @@ void UIRewardedTimer::OpenButton() {
     buttonDynamicArea->Show();
 }
 
-void UIRewardedTimer::ReloadRewardeds() {
+void UIRewardedTimer::ReloadRewardeds(Scenes scene) {
     DropRun();
     buttonDynamicArea->Initialize();
     timerDynamicArea->Initialize();
-    ShowButtonSoon(true);
     drifScene = true;
+    if (scene == Scenes::DRIFT && std::exchange(owed, false)) return PayOwedRun();
+    ShowButtonSoon(true);
+}
+
+// The garage's offers are new with the scene, and the triple income with them: it comes back with its boosts.
+void UIRewardedTimer::PayOwedRun() {
+    if (std::exchange(owedTriple, false) && OfferControllerAB::Instance)
+        OfferControllerAB::Instance->TripleRewardStarted = true;
+    OnRewardedComplete();
 }
 
 void UIRewardedTimer::ShowButtonSoon(bool tensecond) {
@@ -135,7 +149,8 @@ void UIRewardedTimer::OnClickedRewardedButton() {
 void UIRewardedTimer::OnRewardedComplete() {
     timerDynamicArea->Show();
     CloseButton();
-    if (!IsTripleReward()) TotalTime = runSeconds;
+    tripleRun = IsTripleReward();
+    if (!tripleRun) TotalTime = runSeconds;
     SetTime(TotalTime);
     SetColor(defaultColor, 0);
     if (std::exchange(isRunning, true)) return;

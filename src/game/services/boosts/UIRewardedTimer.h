@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/core/boot/Scenes.h"
 #include "game/rewards/RewardedType.h"
 
 namespace tarnline {
@@ -9,7 +10,8 @@ class UIDynamicArea;
 class UIRewardedButton;
 
 /// One of the garage's timed boosts: its button, and its countdown. What the boost does is up to those who hear
-/// `OnRewardStarted` and `OnRewardEnded`; no end is raised without its start.
+/// `OnRewardStarted` and `OnRewardEnded`; no end is raised without its start. A boost that the race button cuts off
+/// before it has begun is owed, and begins, whole, when the garage is back.
 class UIRewardedTimer : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -41,7 +43,8 @@ private:
     void OnEnable() override;
     void Start() override;
 
-    void ReloadRewardeds();
+    void ReloadRewardeds(Scenes scene);
+    void PayOwedRun();
     void ShowButtonSoon(bool tensecond);
     Routine ShowButtonAgain(bool tensecond);
     void UiRewardedButton_OnRewardedButtonClicked(bool ticketUsed);
@@ -74,6 +77,12 @@ private:
     bool isF1Active = false;
     /// The run's start has been raised, so its end is owed.
     bool announced = false;
+    /// The run came with the claim-all offer's triple income.
+    bool tripleRun = false;
+    /// A run won in the moment before a race, which had not begun when the race was called, and whether it came with
+    /// the triple income.
+    bool owed = false;
+    bool owedTriple = false;
 };
 
 }  // namespace tarnline
