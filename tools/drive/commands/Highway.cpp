@@ -16,6 +16,9 @@
 #include "game/highway/flow/RaceController.h"
 #include "game/highway/hud/ComboGameUI.h"
 #include "game/highway/input/InputController.h"
+#include "game/highway/traffic/GameScenario.h"
+#include "game/highway/traffic/GameScenarioController.h"
+#include "game/highway/traffic/GameScenarioProperties.h"
 #include "game/highway/traffic/RoadProps.h"
 #include "game/highway/traffic/TrafficParts.h"
 
@@ -77,6 +80,37 @@ const Command highwayLook("highway-look", [](Words& words) -> Action {
         if (race.highwayEnvStartScene) race.highwayEnvStartScene->SetActive(highway);
         if (race.desertEnvStartScene) race.desertEnvStartScene->SetActive(!highway);
         highway::RaceEventManager::StartRoad();
+        driver.Step();
+    };
+});
+
+/// Lays the race's traffic again from the line: the empty blocks that open every race, and then the blocks named, in
+/// place of those that it would draw at random. Past them, the race draws its blocks as ever.
+const Command highwayTraffic("highway-traffic", [](Words& words) -> Action {
+    std::vector<std::string> names{words.Text("the name of a block of traffic, such as Convoy")};
+    while (!words.AtEnd()) names.push_back(words.Text("the name of a block of traffic"));
+    return [names](Driver& driver) {
+        Race();
+        const auto traffic = FindObjectOfType<highway::GameScenarioController>();
+        if (!traffic) throw Failure("the highway race has no traffic");
+        if (traffic->isTutorLevel) throw Failure("the tutorial's race has a road of its own");
+        const auto properties = highway::GameScenarioProperties::Instance();
+        std::vector<int> ids;
+        for (const std::string& name : names) {
+            const auto block = std::ranges::find_if(properties->gameScenarios,
+                                                    [&](const auto& each) { return each->gameObject->name == name; });
+            if (block == properties->gameScenarios.end())
+                throw Failure(fmt::format("no block of traffic is called \"{}\"", name));
+            ids.push_back((*block)->scenarioID);
+        }
+
+        traffic->EventManager_OpenGarageScreen();
+        auto next = ids.begin();
+        for (int turn = 0; next != ids.end(); ++turn) {
+            const bool empty = highway::GameScenarioController::IsEmptyTurn(turn);
+            const int id = empty ? properties->GetEmptyScenarioID() : *next++;
+            traffic->PlaceScenario(id, traffic->scenarioStartPosZ + highway::GameScenario::length * turn);
+        }
         driver.Step();
     };
 });

@@ -85,6 +85,12 @@ Handle<GameScenario> GameScenarioController::AddScenario(float nPosZ) {
     if (properties->gameScenarios.empty() || !scenarioPool) return {};
     const int counter = GameScenario::totalScenarioCounter;
     const int id = IsEmptyTurn(counter) ? properties->GetEmptyScenarioID() : properties->GetRandomScenarioID();
+    return PlaceScenario(id, nPosZ);
+}
+
+Handle<GameScenario> GameScenarioController::PlaceScenario(int id, float nPosZ) {
+    const auto properties = GameScenarioProperties::Instance();
+    if (!scenarioPool) return {};
     const float endZ = RaceController::instance ? RaceController::instance->endZ : 0;
     const bool finish = RaceController::instance && nPosZ >= endZ - GameScenario::length && nPosZ <= endZ;
     const auto block =

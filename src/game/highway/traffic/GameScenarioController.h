@@ -21,7 +21,10 @@ public:
 
     void Initialize();
     void AddTutorialScenario();
+    /// Draws the next block and places it at `nPosZ`.
     Handle<GameScenario> AddScenario(float nPosZ);
+    /// Places the block of that id at `nPosZ` as the race's next, or the finish block where the race ends.
+    Handle<GameScenario> PlaceScenario(int id, float nPosZ);
     void ZTUpdate() override;
     /// Returns the block at `id` of the list and places a new one beyond the last.
     void Cycle(int id);
