@@ -14,10 +14,13 @@
 #include "game/economy/tunings/QuestSettings.h"
 #include "game/economy/upgrades/UpgradeSettings.h"
 #include "game/economy/wallet/CoinManager.h"
+#include "game/garage/customization/CustomizationManager.h"
 #include "game/garage/customization/catalogues/Catalogue.h"
 #include "game/garage/customization/catalogues/CustomizationItemBase.h"
 #include "game/race/opponent/RaceDifficultyController.h"
 #include "game/services/analytics/AnalyticsDataContainer.h"
+#include "game/services/boosts/UIRewardedController.h"
+#include "game/services/boosts/UIRewardedTimer.h"
 #include "game/services/outside/Mediation.h"
 
 namespace tarnline::drive {
@@ -57,6 +60,26 @@ int ItemsFromOffers() {
     return count;
 }
 
+/// The seconds that each of the garage's boosts has left, running or not.
+std::array<float, 3> BoostSeconds() {
+    std::array<float, 3> seconds{};
+    if (!UIRewardedController::instance) return seconds;
+    const UIRewardedController& boosts = *UIRewardedController::instance;
+    const std::array timers = {boosts.income, boosts.speed, boosts.tire};
+    for (size_t i = 0; i < timers.size(); ++i) seconds[i] = timers[i] ? timers[i]->Time() : 0;
+    return seconds;
+}
+
+/// A boost that runs already is given its whole time again, which announces no start.
+bool BoostsRewound(const std::array<float, 3>& before) {
+    constexpr float tick = 0.5f;
+    const std::array<float, 3> now = BoostSeconds();
+    for (size_t i = 0; i < now.size(); ++i) {
+        if (now[i] > before[i] + tick) return true;
+    }
+    return false;
+}
+
 bool IsOn(UIScreenType screen) {
     return UIEventManager::instance && UIEventManager::instance->GetCurrentScreen() == screen;
 }
@@ -94,6 +117,7 @@ void Witness::Attach() {
     rewarded.OnDisplayed.Add(owner, [this] {
         unlocksWhenShown = EventUnlocks();
         offerItemsWhenShown = ItemsFromOffers();
+        boostsWhenShown = BoostSeconds();
     });
     rewarded.OnReceivedReward.Add(owner, [this] { advertWasWatched = true; });
     // The game pays in its own listener, which came first.
@@ -123,7 +147,7 @@ void Witness::RewardedAdvertClosed() {
     // The advert's own payment came in this frame, before this listener. A step towards an event league is announced
     // by nothing but its card, and an offer's item by nothing but the item.
     const bool paidNow = (grantFrame == Time::Frame() && grantsInFrame > 0) || EventUnlocks() > unlocksWhenShown ||
-                         ItemsFromOffers() > offerItemsWhenShown;
+                         ItemsFromOffers() > offerItemsWhenShown || BoostsRewound(boostsWhenShown);
     if (!std::exchange(advertWasWatched, false)) {
         ++advertsClosedEarly;
         if (paidNow) faults.push_back({"reward", "a rewarded advert closed early paid its reward"});
@@ -161,6 +185,10 @@ void Witness::GarageLoaded() {
 }
 
 void Witness::Inspect() {
+    // The customization menu ends every boost, so the claim-all offer's boosts wait until it is left.
+    const auto menu = CustomizationManager::Instance;
+    if (rewardDueBy && menu && menu->IsCustomizationEnabled) rewardDueBy = Time::Unscaled() + rewardFlightSeconds;
+    if (rewardDueBy && BoostsRewound(boostsWhenShown)) Grant();
     if (rewardDueBy && Time::Unscaled() > *rewardDueBy) {
         rewardDueBy.reset();
         faults.push_back(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +52,7 @@ private:
     bool advertWasWatched = false;
     int unlocksWhenShown = 0;
     int offerItemsWhenShown = 0;
+    std::array<float, 3> boostsWhenShown{};
     /// A watched advert's reward that has not been seen yet, until that unscaled time.
     std::optional<double> rewardDueBy;
     /// The race was called while a reward was due: it is looked for once the garage is back.

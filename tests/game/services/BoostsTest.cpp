@@ -68,6 +68,16 @@ TEST_F(Boosts, TheClaimAllOfferCutOffByTheRaceBeginsWholeWhenTheGarageIsBack) {
     EXPECT_TRUE(OfferControllerAB::Instance->TripleRewardStarted);
 }
 
+// The menu ends every boost, so those won there wait until it is left.
+TEST_F(Boosts, TheClaimAllOfferWonInTheCustomizationMenuBeginsWhenTheMenuIsLeft) {
+    Play("tap StyleTab\nwait 1.5");
+    EventManager::instance->InGameOfferPopped(RewardedType::SPEEDTIREINCOME);
+    Play("wait until ready ClaimBonus\ntap ClaimBonus\nadvert watch\nwait 10");
+    EXPECT_THAT(heard, testing::IsEmpty());
+    Play("tap LeaveCustomization\nwait 1");
+    EXPECT_THAT(heard, testing::UnorderedElementsAre("start INCOME", "start SPEED", "start TIRE"));
+}
+
 TEST_F(Boosts, TheFormulaCarComesForAWholeAdvertOnly) {
     Play("wait until ready FormulaCar/Button\nwait 1\ntap FormulaCar/Button\nadvert close\nwait 5");
     EXPECT_THAT(heard, testing::IsEmpty());
