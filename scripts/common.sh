@@ -12,8 +12,13 @@ install_packages() {
         return
     fi
 
+    # A name that an installed package provides counts as there: a newer Node.js, say, carries its own npm.
+    local provided
+    provided=$(dpkg-query -W -f '${db:Status-Status}\t${Provides}\n' | awk -F '\t' '$1 == "installed" { print $2 }' |
+        tr ',' '\n' | sed -E 's/\(.*\)//; s/[[:space:]]//g')
     for package in "${packages[@]}"; do
-        dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed || missing+=("$package")
+        dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed ||
+            grep -qxF "$package" <<<"$provided" || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
 
@@ -30,4 +35,12 @@ build() {
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
     [[ -e compile_commands.json ]] || ln -sf "build/$preset/compile_commands.json" .
     cmake --build --preset "$preset" ${1:+--target "$@"}
+}
+
+# Installs the npm packages that the checks run, as their lock file pins them, unless they are there already.
+install_node_packages() {
+    local folder=tools/gltf
+    cmp -s "$folder/package-lock.json" "$folder/node_modules/.installed-lock" && return
+    npm ci --prefix "$folder" --no-audit --no-fund --loglevel=error
+    cp "$folder/package-lock.json" "$folder/node_modules/.installed-lock"
 }

@@ -197,7 +197,8 @@ private:
         };
         const auto positions = attribute("POSITION");
         const auto normals = attribute("NORMAL");
-        const auto uvs = attribute("TEXCOORD_0");
+        const auto uvs = attribute(source.attributes.contains(std::string(decalCoordinates)) ? decalCoordinates.data()
+                                                                                             : "TEXCOORD_0");
         const auto colors = attribute("COLOR_0");
         Require(positions.has_value(), "a primitive has no positions");
 

@@ -9,6 +9,8 @@
 
 #include <tiny_gltf.h>
 
+#include "engine/render/GlbReader.h"
+
 namespace bake {
 namespace {
 
@@ -21,29 +23,56 @@ Vec3 Mirrored(Vec3 vector) {
 }
 
 /// The triangles of one material in the file's conventions, with equal corners joined.
-struct Slot {
+class Slot {
+public:
+    /// Leaves out a triangle that the joining folds flat: corners closer than the file's precision become one, and a
+    /// triangle that names a corner twice draws nothing but is a fault of the file all the same.
+    void Add(const Triangle& triangle) {
+        // The file winds its triangles the other way, as x is mirrored.
+        const std::array corners = {&triangle.corners[0], &triangle.corners[2], &triangle.corners[1]};
+        std::array<Key, 3> keys;
+        std::ranges::transform(corners, keys.begin(), [](const Vertex* corner) { return KeyOf(*corner); });
+        if (keys[0] == keys[1] || keys[1] == keys[2] || keys[2] == keys[0]) return;
+        for (size_t i = 0; i < keys.size(); ++i) indices.push_back(Index(keys[i], *corners[i]));
+    }
+
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;
     std::vector<engine::Vec4> colors;
     std::vector<Vec2> uvs;
     std::vector<uint32_t> indices;
-    std::map<std::array<long, 12>, uint32_t> known;
 
-    void Add(const Vertex& vertex) {
+private:
+    using Key = std::array<long, 12>;
+
+    static Key KeyOf(const Vertex& vertex) {
         const auto& [p, n, c, uv] = vertex;
         const auto fine = [](float value) { return std::lround(value * 8192); };
         const auto coarse = [](float value) { return std::lround(value * 255); };
-        const std::array key{fine(p.x),   fine(p.y),   fine(p.z),   coarse(n.x), coarse(n.y), coarse(n.z),
-                             coarse(c.r), coarse(c.g), coarse(c.b), coarse(c.a), fine(uv.x),  fine(uv.y)};
+        return {fine(p.x),   fine(p.y),   fine(p.z),   coarse(n.x), coarse(n.y), coarse(n.z),
+                coarse(c.r), coarse(c.g), coarse(c.b), coarse(c.a), fine(uv.x),  fine(uv.y)};
+    }
+
+    uint32_t Index(const Key& key, const Vertex& vertex) {
         const auto [entry, isNew] = known.try_emplace(key, positions.size());
-        indices.push_back(entry->second);
-        if (!isNew) return;
+        if (!isNew) return entry->second;
+        const auto& [p, n, c, uv] = vertex;
         positions.push_back(Mirrored(p));
         normals.push_back(Mirrored(n));
         colors.emplace_back(ToLinear(c.r), ToLinear(c.g), ToLinear(c.b), c.a);
         uvs.push_back(uv);
+        return entry->second;
     }
+
+    std::map<Key, uint32_t> known;
 };
+
+/// Every view starts on a word: no component is wider than 4 bytes, and the standard wants each read aligned to
+/// its component's size, and each vertex attribute to 4 bytes.
+void PadToWord(std::vector<unsigned char>& data) {
+    constexpr size_t word = 4;
+    data.resize((data.size() + word - 1) / word * word, 0);
+}
 
 class Writer {
 public:
@@ -53,6 +82,8 @@ public:
         file.defaultScene = 0;
         file.scenes.emplace_back();
         for (const Node& node : model.nodes) file.scenes[0].nodes.push_back(AddNode(node));
+        // The binary chunk is padded to a word as well, and the buffer then says the length that the chunk has.
+        if (!file.buffers.empty()) PadToWord(file.buffers[0].data);
         std::ostringstream bytes;
         if (!tinygltf::TinyGLTF().WriteGltfSceneToStream(&file, bytes, false, true)) {
             throw std::runtime_error("the model cannot be encoded");
@@ -86,11 +117,11 @@ private:
         for (const std::string& material : node.mesh.Materials()) {
             Slot slot;
             for (const Triangle& triangle : node.mesh.triangles) {
-                if (triangle.material != material) continue;
-                for (size_t corner : {0, 2, 1}) slot.Add(triangle.corners[corner]);
+                if (triangle.material == material) slot.Add(triangle);
             }
-            out.primitives.push_back(AddPrimitive(slot, material));
+            if (!slot.indices.empty()) out.primitives.push_back(AddPrimitive(slot, material));
         }
+        if (out.primitives.empty()) return -1;
         return Push(file.meshes, std::move(out));
     }
 
@@ -106,8 +137,10 @@ private:
         file.accessors.back().maxValues = {bounds.max.x, bounds.max.y, bounds.max.z};
         out.attributes["NORMAL"] = AddNormals(slot.normals);
         out.attributes["COLOR_0"] = AddColors(slot.colors);
+        // Where the decal lies on the paint. The game lays the decal on at run time, so the file's material has no
+        // texture: as texture coordinates, the standard would take them for unused.
         if (std::ranges::any_of(slot.uvs, [](Vec2 uv) { return uv != Vec2(0); })) {
-            out.attributes["TEXCOORD_0"] = AddAccessor(slot.uvs, TINYGLTF_TYPE_VEC2);
+            out.attributes[std::string(engine::decalCoordinates)] = AddAccessor(slot.uvs, TINYGLTF_TYPE_VEC2);
         }
         return out;
     }
@@ -160,6 +193,7 @@ private:
         constexpr bool isIndex = std::is_integral_v<T>;
         if (file.buffers.empty()) file.buffers.emplace_back();
         std::vector<unsigned char>& data = file.buffers[0].data;
+        PadToWord(data);
         tinygltf::BufferView view;
         view.buffer = 0;
         view.byteOffset = data.size();
