@@ -19,7 +19,7 @@ if [[ -n $budget ]]; then
 fi
 
 cd "$elsewhere"
-SDL_VIDEODRIVER=offscreen "$prefix/bin/tarnline" --data-dir data --time-server 127.0.0.1 2>log &
+SDL_VIDEODRIVER=offscreen "$prefix/games/tarnline" --data-dir data --time-server 127.0.0.1 2>log &
 game=$!
 for ((tenths = 0; tenths < 600; ++tenths)); do
     [[ -s data/events.jsonl ]] && kill -0 "$game" 2>/dev/null && break

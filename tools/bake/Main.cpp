@@ -15,7 +15,7 @@ namespace {
 /// The slowest kinds come first, so that no core is left with a long job at the end.
 constexpr bake::Planner planners[] = {
     bake::PlanAtlases, bake::PlanSounds, bake::PlanTextures, bake::PlanModels,
-    bake::PlanBundles, bake::PlanFonts,  bake::PlanContent,
+    bake::PlanBundles, bake::PlanFonts,  bake::PlanContent,  bake::PlanIcons,
 };
 
 bake::Report Bake(const bake::Folders& folders) {

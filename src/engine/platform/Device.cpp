@@ -6,4 +6,8 @@ std::string Device::AppVersion() {
     return TARNLINE_VERSION;
 }
 
+std::string Device::AppIdentifier() {
+    return TARNLINE_IDENTIFIER;
+}
+
 }  // namespace engine

@@ -29,7 +29,8 @@ public:
     /// The game's own folder, which exists.
     static std::filesystem::path DataFolder() { return Service<Device>().Folder(); }
     static std::string AppVersion();
-    static std::string AppIdentifier() { return "org.tarnline.game"; }
+    /// Also the name of the desktop entry, the icon and the metadata that an install lays out.
+    static std::string AppIdentifier();
 
     /// Hands a link or a "mailto:" draft to the application that the system has for it.
     static void OpenUrl(const std::string& url) { Service<Device>().Open(url); }

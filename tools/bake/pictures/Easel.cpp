@@ -99,6 +99,12 @@ Pixel Easel::Ink() const {
     return {byte(color->r), byte(color->g), byte(color->b), byte(color->a)};
 }
 
+std::string Easel::Flatten(const fs::path& file) const {
+    const SvgFile svg(file);
+    TraceTexts(svg, fonts);
+    return svg.Flatten(shared ? &*shared : nullptr, palette);
+}
+
 Drawing Easel::Draw(const fs::path& file, float defaultScale) const {
     const SvgFile svg(file);
     TraceTexts(svg, fonts);

@@ -28,6 +28,8 @@ public:
 
     /// `defaultScale` is the pixels for each unit, unless the file has a `data-scale`.
     Drawing Draw(const std::filesystem::path& file, float defaultScale) const;
+    /// The file as plain SVG, with the palette's colours and the shared shapes written in, for another program to draw.
+    std::string Flatten(const std::filesystem::path& file) const;
     /// The colour of outlines.
     Pixel Ink() const;
 

@@ -133,6 +133,31 @@ std::vector<Job> PlanAtlases(const Folders& folders) {
     return jobs;
 }
 
+std::vector<Job> PlanIcons(const Folders& folders) {
+    // The sizes that a desktop's menus, docks and launchers ask for most.
+    constexpr int sizes[] = {32, 48, 64, 128, 256, 512};
+    const fs::path folder = folders.art / "icon";
+    std::vector<Job> jobs;
+    for (const fs::path& file : FilesBelow(folder, ".svg")) {
+        const fs::path svg = BakedPath(file, folder, folders.assets / "icons", ".svg");
+        std::vector<fs::path> outputs = {svg};
+        for (int size : sizes) outputs.push_back(fs::path(svg).replace_extension(fmt::format("{}.png", size)));
+        std::vector<fs::path> inputs = Easel::Inputs(folders);
+        inputs.push_back(file);
+        jobs.push_back({inputs, outputs, [=] {
+                            const Easel easel(folders);
+                            WriteFile(svg, easel.Flatten(file));
+                            // Drawn anew for each size, so that no size is a blurred copy of another.
+                            const int units = easel.Draw(file, 1).picture.width;
+                            for (size_t i = 0; i < std::size(sizes); ++i) {
+                                const float scale = static_cast<float>(sizes[i]) / static_cast<float>(units);
+                                WritePng(easel.Draw(file, scale).picture, outputs[i + 1]);
+                            }
+                        }});
+    }
+    return jobs;
+}
+
 std::vector<Job> PlanTextures(const Folders& folders) {
     const fs::path folder = folders.art / "textures";
     std::vector<Job> jobs;
