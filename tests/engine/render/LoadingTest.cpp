@@ -53,6 +53,38 @@ TEST_F(Loading, QuantizedNormalsAndColoursReadAsTheFractionsThatTheyStandFor) {
     EXPECT_EQ(vertices[3].color.a, 0);
 }
 
+TEST_F(Loading, TheDecalsPlaceIsTheGamesOwnAttributeOrElseAnArtistsTextureCoordinates) {
+    const std::array<float, 8> texture = {0, 0, 0, 1, 1, 1, 1, 0}, decal = {0.5f, 0, 0.5f, 0.25f, 1, 0.25f, 1, 0};
+    const struct {
+        const char* attributes;
+        const std::array<float, 8>& read;
+    } cases[] = {
+        {R"("COLOR_0": 2, "TEXCOORD_0": 3})", texture},
+        {R"("COLOR_0": 2, "TEXCOORD_0": 3, "_DECAL_UV": 4})", decal},
+    };
+    for (const auto& [attributes, read] : cases) {
+        SCOPED_TRACE(attributes);
+        ModelFixture model;
+        const auto replace = [&](const std::string& from, const std::string& to) {
+            model.json.replace(model.json.find(from), from.size(), to);
+        };
+        replace(R"("COLOR_0": 2})", attributes);
+        replace(R"("type": "VEC4"}])", R"("type": "VEC4"},
+            {"bufferView": 3, "componentType": 5126, "count": 4, "type": "VEC2"},
+            {"bufferView": 4, "componentType": 5126, "count": 4, "type": "VEC2"}])");
+        replace(R"("byteLength": 16}])", R"("byteLength": 16},
+            {"buffer": 0, "byteOffset": 76, "byteLength": 32}, {"buffer": 0, "byteOffset": 108, "byteLength": 32}])");
+        replace(R"("byteLength": 76})", R"("byteLength": 140})");
+        model.more = std::string(reinterpret_cast<const char*>(texture.data()), sizeof texture) +
+                     std::string(reinterpret_cast<const char*>(decal.data()), sizeof decal);
+
+        const auto loaded = ReadGlb(model.Encode(), "decal.glb");
+        const std::span<const MeshVertex> vertices = loaded->FindMesh("Card").Vertices();
+        ASSERT_EQ(vertices.size(), 4u);
+        for (size_t i = 0; i < vertices.size(); ++i) EXPECT_EQ(vertices[i].uv, Vec2(read[2 * i], read[2 * i + 1]));
+    }
+}
+
 TEST_F(Loading, AModelThatContradictsItselfIsNamed) {
     const std::pair<std::string, std::string> faults[] = {
         {R"("count": 4, "type": "VEC3")", R"("count": 5, "type": "VEC3")"},
