@@ -1,8 +1,11 @@
 #include "engine/platform/Window.h"
 
+#include <cstdlib>
+
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 
@@ -152,6 +155,11 @@ Window::Video::Video(bool offScreen) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // With a window, SDL turns Ctrl+C into a request to close it. Off screen nobody would hear that.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offScreen ? "1" : "0");
+    // The desktop finds the game's entry, and with it the name and icon of the window, by its class on X11 and its
+    // application id on Wayland. SDL reads both from the environment, where a player's own choice stays.
+    const std::string identifier = Device::AppIdentifier();
+    setenv("SDL_VIDEO_X11_WMCLASS", identifier.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", identifier.c_str(), 0);
 
     if (!offScreen) {
         if (!StartVideoOnADisplay()) throw DisplayError("there is no display to open a window on");
