@@ -58,6 +58,32 @@ TEST_F(Pictures, EverySpriteLiesWhereItsAtlasSaysAndIsPaddedWithItsOwnEdge) {
     EXPECT_EQ(ReadFile(folders.assets / "atlases/kit.png"), first);
 }
 
+TEST_F(Pictures, ASpriteIsMarkedSolidOnlyWhenItIsOpaqueAllThroughWithinItsBorder) {
+    // A frame of 8 by 8 with a hole of 2 by 2 in its middle, and a rim of 1 all round that is not drawn.
+    const std::string frame = R"(<path d="M1 1h6v6h-6z M3 3v2h2v-2z" fill="#ff0000" fill-rule="evenodd"/>)";
+    const struct {
+        std::string_view name;
+        std::string_view border;
+        bool solid;
+    } cases[] = {
+        {"middle-inside-the-hole", R"(data-border="3 3 3 3")", false},
+        {"middle-on-the-frame", R"(data-border="1 1 6 6")", true},
+        {"rim-within-the-middle", R"(data-border="0 1 1 1")", false},
+        {"whole-with-its-hole", "", false},
+    };
+    for (const auto& [name, border, solid] : cases) {
+        Draw(fmt::format("pictures/kit/{}.svg", name), fmt::format(R"(viewBox="0 0 8 8" {})", border), frame);
+    }
+    Draw("pictures/kit/full.svg", R"(viewBox="0 0 8 8")", R"(<rect width="8" height="8" fill="#ff0000"/>)");
+    ASSERT_THAT(Bake(PlanAtlases).errors, IsEmpty());
+
+    const auto sprites = nlohmann::json::parse(ReadFile(folders.assets / "atlases/kit.json"))["sprites"];
+    for (const auto& [name, border, solid] : cases) {
+        EXPECT_EQ(sprites.at(std::string(name)).value("solid", false), solid) << name;
+    }
+    EXPECT_TRUE(sprites.at("full").value("solid", false));
+}
+
 TEST_F(Pictures, ASharedShapeTakesTheColoursOfEachUseAndFollowsThePalette) {
     Draw("shared.svg", "", R"svg(<defs>
         <linearGradient id="coat">

@@ -13,9 +13,10 @@ struct Region {
     Vec4 rect;
     Vec4 border;
     float pixelsPerUnit = 1;
+    bool solid = false;
 
     void Describe(Fields& fields) {
-        fields("rect", rect)("border", border)("pixelsPerUnit", pixelsPerUnit);
+        fields("rect", rect)("border", border)("pixelsPerUnit", pixelsPerUnit)("solid", solid);
         fields.Check(pixelsPerUnit > 0, "pixelsPerUnit must be above 0");
     }
 };
@@ -43,7 +44,7 @@ std::unique_ptr<Sprite> Sprite::Load(const std::string& path) {
     const Data* entry = atlas->regions->Find(name);
     if (!entry) throw ContentError(fmt::format("atlases/{}.json: no sprite \"{}\"", atlas->Name(), name));
 
-    const auto [rect, border, pixelsPerUnit] = Read<Region>(*entry);
+    const auto [rect, border, pixelsPerUnit, solid] = Read<Region>(*entry);
     const Vec2 atlasSize = atlas->texture->Size();
     auto sprite = std::make_unique<Sprite>();
     sprite->texture = atlas->texture.get();
@@ -51,6 +52,7 @@ std::unique_ptr<Sprite> Sprite::Load(const std::string& path) {
     sprite->border = border / pixelsPerUnit;
     sprite->uvBottomLeft = Vec2(rect.x, rect.y + rect.w) / atlasSize;
     sprite->uvTopRight = Vec2(rect.x + rect.z, rect.y) / atlasSize;
+    sprite->solidInside = solid;
     return sprite;
 }
 

@@ -20,6 +20,8 @@ public:
     Vec4 border;
     Vec2 uvBottomLeft;
     Vec2 uvTopRight;
+    /// Opaque in every pixel within the border, or in all of them if it has none: what is drawn beneath it is hidden.
+    bool solidInside = false;
 };
 
 }  // namespace engine

@@ -75,12 +75,25 @@ void Paste(const Cell& cell, Picture& sheet) {
     }
 }
 
+/// Opaque in every pixel within the border, or in all of them without one: what the game draws beneath it is hidden.
+bool IsSolidInside(const Drawing& drawing) {
+    const auto [left, bottom, right, top] = drawing.border.value_or(std::array<int, 4>{});
+    const Picture& picture = drawing.picture;
+    for (int y = top; y < picture.height - bottom; ++y) {
+        for (int x = left; x < picture.width - right; ++x) {
+            if (picture.At(x, y).a < 255) return false;
+        }
+    }
+    return left + right < picture.width && top + bottom < picture.height;
+}
+
 nlohmann::json Describe(const Cell& cell) {
     const Drawing& drawing = cell.drawing;
     nlohmann::json sprite = {
         {"rect", {cell.left + padding, cell.top + padding, drawing.picture.width, drawing.picture.height}},
         {"pixelsPerUnit", drawing.pixelsPerUnit}};
     if (drawing.border) sprite["border"] = *drawing.border;
+    if (IsSolidInside(drawing)) sprite["solid"] = true;
     return sprite;
 }
 
