@@ -1,5 +1,7 @@
 #include "drive/Bench.h"
 
+#include <ctime>
+
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
@@ -9,6 +11,7 @@
 #include "drive/FairPlayer.h"
 #include "drive/Journey.h"
 #include "drive/Samples.h"
+#include "engine/render/FragmentTally.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/boot/Scenes.h"
 #include "game/core/storage/SaveHelper.h"
@@ -33,6 +36,13 @@ constexpr struct {
     std::string_view available = "LeagueDIVINEAvKey";
     std::string_view tunings = "DivineQuests";
 } richestLeague;
+
+/// The processor time of all the program's threads, those of a software rasteriser included.
+double ProcessMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
 
 double Rounded(double value) {
     return std::round(value * 1000) / 1000;
@@ -62,12 +72,26 @@ void StepAndDraw(Driver& driver) {
     FinishPicture(driver);
 }
 
-Report MeasureScene(Driver& driver) {
+/// The fragments that the last frame shades, in screens, by what shades them.
+Report CountFragments(Driver& driver) {
+    Display& display = driver.GetDisplay();
+    BuildPicture(driver);
+    const FragmentTally tally = FragmentTally::Of(display.graphics.CountFragments(display.list));
+    return {{"opaque", Rounded(tally.opaque)},
+            {"sky", Rounded(tally.sky)},
+            {"blended", Rounded(tally.blended)},
+            {"interface", Rounded(tally.screen)},
+            {"total", Rounded(tally.Total())}};
+}
+
+/// Also leaves a picture of the scene's last frame, and one of its fragments, in the picture folder.
+Report MeasureScene(Driver& driver, const std::string& name) {
     for (int frame = 0; frame < warmUpFrames; ++frame) StepAndDraw(driver);
 
-    Samples cpu, whole, allocations, drawCalls, triangles;
+    Samples cpu, whole, threads, allocations, drawCalls, triangles;
     for (int frame = 0; frame < drawnFrames; ++frame) {
         const int64_t before = AllocationCount();
+        const double processBefore = ProcessMilliseconds();
         const Stopwatch watch;
         driver.Step();
         BuildPicture(driver);
@@ -75,6 +99,7 @@ Report MeasureScene(Driver& driver) {
         const int64_t allocated = AllocationCount() - before;
         FinishPicture(driver);
         whole.Add(watch.Milliseconds());
+        threads.Add(ProcessMilliseconds() - processBefore);
 
         const DrawStatistics statistics = driver.GetDisplay().list.Statistics();
         cpu.Add(cpuMilliseconds);
@@ -84,9 +109,12 @@ Report MeasureScene(Driver& driver) {
     }
     return {{"cpu_ms_p99", Rounded(cpu.Percentile(99))},
             {"frame_ms_p50", Rounded(whole.Median())},
+            {"threads_ms_p50", Rounded(threads.Median())},
             {"draw_calls", std::lround(drawCalls.Max())},
             {"triangles", std::lround(triangles.Max())},
-            {"allocations_p50", std::lround(allocations.Median())}};
+            {"allocations_p50", std::lround(allocations.Median())},
+            {"fragments", CountFragments(driver)},
+            {"pictures", {driver.TakePicture(name).string(), driver.TakeOverdrawPicture(name + "-overdraw").string()}}};
 }
 
 /// Game time over wall time, with drawing off, as a fair player plays.
@@ -148,12 +176,12 @@ Report MeasureGame(const DriverSetup& setup) {
     Play(driver,
          "wait until ready StartScreen \n tap StartScreen \n wait 1 \n expect fitted Scoop \n expect fitted Extra");
     Play(driver, "press at 0.5 0.55");
-    report["scenes"]["garage"] = MeasureScene(driver);
+    report["scenes"]["garage"] = MeasureScene(driver, "garage");
 
     Play(driver, "release \n wait until ready RaceButton \n tap RaceButton");
     report["scene_switch_ms"] = Rounded(LongestFrameUntil(driver, Scenes::DRAG));
     Play(driver, "drive green until gear is 2");
-    report["scenes"]["race"] = MeasureScene(driver);
+    report["scenes"]["race"] = MeasureScene(driver, "race");
     report["peak_rss_mb"] = std::lround(PeakMegabytes());
     driver.Quit();
     return report;
@@ -163,7 +191,7 @@ Report MeasureGame(const DriverSetup& setup) {
 Report MeasureHighway(const DriverSetup& setup) {
     Driver driver(setup);
     Play(driver, "seed WYHmnkfdyiRshVic 1 \n open highway \n wait 2 \n wait until highway-z > 100 within 20");
-    Report report = MeasureScene(driver);
+    Report report = MeasureScene(driver, "highway");
     driver.Quit();
     return report;
 }

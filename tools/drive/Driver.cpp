@@ -4,6 +4,7 @@
 #include "app/Session.h"
 #include "engine/assets/Files.h"
 #include "engine/platform/Input.h"
+#include "engine/render/FragmentTally.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DiskStore.h"
 #include "engine/storage/Prefs.h"
@@ -150,6 +151,18 @@ std::filesystem::path Driver::TakePicture(const std::string& name) {
     Display& shown = GetDisplay();
     shown.list.Build(Screen::Size());
     shown.graphics.Capture(shown.list).SavePng(file);
+    FailOnFault();
+    return file;
+}
+
+std::filesystem::path Driver::TakeOverdrawPicture(const std::string& name) {
+    Start();
+    std::filesystem::path file = setup.pictureFolder / (name + ".png");
+    std::filesystem::create_directories(file.parent_path());
+
+    Display& shown = GetDisplay();
+    shown.list.Build(Screen::Size());
+    OverdrawPicture(shown.graphics.CountFragments(shown.list)).SavePng(file);
     FailOnFault();
     return file;
 }

@@ -76,6 +76,9 @@ public:
 
     /// Writes <name>.png in the picture folder, and gives its path.
     std::filesystem::path TakePicture(const std::string& name);
+    /// Writes <name>.png with the fragments shaded at each pixel in colours (see `OverdrawPicture`), and gives its
+    /// path.
+    std::filesystem::path TakeOverdrawPicture(const std::string& name);
     const std::filesystem::path& OutputFolder() const { return setup.pictureFolder; }
     /// Made on first use: until then nothing has touched OpenGL.
     Display& GetDisplay();

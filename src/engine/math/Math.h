@@ -110,6 +110,11 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+/// Empty, with a size that is not above 0, where the two do not meet.
+inline Rect Intersection(const Rect& a, const Rect& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
 /// An axis-aligned box. It starts empty and grows by `Include`.
 struct Bounds {
     Vec3 min{infinity};

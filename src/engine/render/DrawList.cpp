@@ -41,7 +41,7 @@ void DrawList::Build(IVec2 pictureSize) {
 
 DrawStatistics DrawList::Statistics() const {
     DrawStatistics statistics{static_cast<int>(commands.size() + ScreenRuns().size()),
-                              static_cast<int>(flats.Indices().size() / 3)};
+                              static_cast<int>((flats.Indices().size() - flats.Covers().indexCount) / 3)};
     for (const Command& command : commands) {
         if (command.mesh) statistics.triangles += command.mesh->Submeshes()[command.index].indexCount / 3;
     }
@@ -124,11 +124,12 @@ void DrawList::AddTransparent(const View& view) {
 }
 
 void DrawList::AddScreen() {
-    flats.EndRun();
+    flats.BeginScreen();
     firstScreenRun = flats.Runs().size();
     screenFlats = Service<RenderScene>().screenFlats;
     InsertionSort(screenFlats, &ScreenFlat::DrawOrder);
     for (ScreenFlat* flat : screenFlats) Guarded(nullptr, "Draw", [&] { flat->Draw(flats); });
+    flats.EndScreen();
 }
 
 }  // namespace engine

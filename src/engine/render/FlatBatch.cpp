@@ -59,6 +59,7 @@ void FlatBatch::SetStyle(const FlatStyle& newStyle) {
         stamp.outlineColor = Color32::From(style.field->outlineWidth > 0 ? style.field->outlineColor : Color::clear);
     }
     styleHasJoined = false;
+    if (onScreen) ++layer;
 }
 
 void FlatBatch::AddQuad(const std::array<FlatVertex, 4>& corners) {
@@ -78,12 +79,41 @@ void FlatBatch::AddTriangles(std::span<const FlatVertex> points, std::span<const
     }
 }
 
+void FlatBatch::AddCover(const Rect& rect) {
+    if (!onScreen) return;
+    const Rect kept = style.clip ? Intersection(rect, *style.clip) : rect;
+    if (kept.Size().x <= 0 || kept.Size().y <= 0) return;
+
+    const auto first = static_cast<uint32_t>(vertices.size());
+    const auto z = static_cast<float>(layer);
+    for (const Vec2 corner : {kept.min, Vec2(kept.min.x, kept.max.y), kept.max, Vec2(kept.max.x, kept.min.y)}) {
+        vertices.push_back({.position = Vec3(corner, z)});
+    }
+    coverIndices.insert(coverIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
 void FlatBatch::Clear() {
     vertices.clear();
     indices.clear();
     runs.clear();
+    coverIndices.clear();
+    covers = {};
+    onScreen = false;
+    layer = 0;
     EndRun();
     SetStyle({});
+}
+
+void FlatBatch::BeginScreen() {
+    EndRun();
+    onScreen = true;
+}
+
+void FlatBatch::EndScreen() {
+    EndRun();
+    covers = {.firstIndex = static_cast<uint32_t>(indices.size()),
+              .indexCount = static_cast<uint32_t>(coverIndices.size())};
+    indices.insert(indices.end(), coverIndices.begin(), coverIndices.end());
 }
 
 void FlatBatch::AddPolygon(std::span<const FlatVertex> corners) {
@@ -133,7 +163,7 @@ void FlatBatch::JoinRun() {
 
 void FlatBatch::Push(const FlatVertex& vertex) {
     PackedVertex& packed = vertices.emplace_back(stamp);
-    packed.position = vertex.position;
+    packed.position = onScreen ? Vec3(Vec2(vertex.position), static_cast<float>(layer)) : vertex.position;
     packed.uv = vertex.uv;
     packed.color = Color32::From(vertex.color);
 }

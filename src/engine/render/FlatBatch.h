@@ -50,7 +50,7 @@ struct FlatStyle {
 /// call holds.
 class FlatBatch {
 public:
-    static constexpr int texturesPerRun = 4;
+    static constexpr int texturesPerRun = 2;
 
     /// Holds for all that is added from now on.
     void SetStyle(const FlatStyle& newStyle);
@@ -60,6 +60,9 @@ public:
     void AddTriangle(const FlatVertex& a, const FlatVertex& b, const FlatVertex& c);
     /// Three indices a triangle.
     void AddTriangles(std::span<const FlatVertex> points, std::span<const uint16_t> triangles);
+    /// A rectangle of the screen, in pixels, that what has been added since the style was last set fills with opaque
+    /// colour, so that nothing need be shaded beneath it. It is cut by the style's clip. Only the screen keeps it.
+    void AddCover(const Rect& rect);
 
     // The rest is the renderer's side.
 
@@ -90,10 +93,19 @@ public:
     void Clear();
     /// What is added next begins a new run.
     void EndRun() { runIsOpen = false; }
+    /// What is added from now on is on the screen: each setting of the style begins a layer, whose number is the z of
+    /// its vertices, and covers are kept.
+    void BeginScreen();
+    /// Puts the covers' triangles after all the runs.
+    void EndScreen();
 
     std::span<const PackedVertex> Vertices() const { return vertices; }
     std::span<const uint32_t> Indices() const { return indices; }
     std::span<const Run> Runs() const { return runs; }
+    /// The covers' triangles, whose z is the layer of what they cover.
+    const Run& Covers() const { return covers; }
+    /// How many layers the screen has.
+    int ScreenLayers() const { return layer + 1; }
 
 private:
     void AddPolygon(std::span<const FlatVertex> corners);
@@ -104,11 +116,15 @@ private:
     std::vector<PackedVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Run> runs;
+    std::vector<uint32_t> coverIndices;
+    Run covers;
     FlatStyle style;
     /// What the style makes of every vertex.
     PackedVertex stamp = {};
     bool runIsOpen = false;
     bool styleHasJoined = false;
+    bool onScreen = false;
+    int layer = 0;
 };
 
 }  // namespace engine

@@ -90,6 +90,13 @@ Bitmap Graphics::Capture(const DrawList& list, int samples) {
     return ReadPixels(list.Size());
 }
 
+Bitmap Graphics::CountFragments(const DrawList& list) {
+    gl::Target counted;
+    counted.Bind({list.Size()});
+    backend->painter.Count(list);
+    return ReadPixels(list.Size());
+}
+
 bool Graphics::IsSoftware() const {
     return backend->isSoftware;
 }

@@ -27,6 +27,8 @@ public:
 
     /// Draws off screen, and reads the picture back.
     Bitmap Capture(const DrawList& list, int samples = samplesForStills);
+    /// Draws off screen counting the fragments that are shaded, and reads the counts back (see `FragmentTally`).
+    Bitmap CountFragments(const DrawList& list);
 
     bool IsSoftware() const;
     /// What the textures take on the graphics side, mip levels included.

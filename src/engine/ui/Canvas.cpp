@@ -21,10 +21,6 @@ namespace {
 /// How far outlines and overflowing text may reach beyond their rectangle, in pixels.
 constexpr float overhang = 64;
 
-Rect Intersection(const Rect& a, const Rect& b) {
-    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
-}
-
 bool IsOutside(const Graphic& graphic, const Rect& window) {
     const Vec2 shared = Intersection(Interface::ScreenRect(graphic.Rectangle()), window).Size();
     return shared.x < -overhang || shared.y < -overhang;

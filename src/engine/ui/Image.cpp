@@ -9,6 +9,8 @@ namespace {
 
 /// An outline is this many copies of the image, shifted all round.
 constexpr int outlineCopies = 8;
+/// How far a cover keeps inside the opaque part of an image, in pixels of the screen, for the filtering at its edge.
+constexpr float coverMargin = 2;
 
 /// Where a ray from the middle of the unit square leaves it. The angle runs clockwise from the top.
 Vec2 SquareEdge(float degrees) {
@@ -65,7 +67,8 @@ struct Stamp {
              Vertex(cell.max, ofSprite.max), Vertex({cell.max.x, cell.min.y}, {ofSprite.max.x, ofSprite.min.y})});
     }
 
-    void DrawSliced(const Rect& area) const {
+    /// Where a sliced image is cut into its nine cells.
+    std::array<Vec2, 4> Cuts(const Rect& area) const {
         const Sprite& sprite = *image.sprite;
         const Vec2 low(sprite.border.x, sprite.border.y);
         const Vec2 high(sprite.border.z, sprite.border.w);
@@ -73,8 +76,24 @@ struct Stamp {
         // In a small rectangle the corners shrink evenly and so stay round. Only a short fill squeezes them.
         const Vec2 fitting = rect.Size() / borders;
         const Vec2 scale = glm::min(area.Size() / borders, std::min({image.borderScale, fitting.x, fitting.y}));
+        return {area.min, area.min + low * scale, area.max - high * scale, area.max};
+    }
 
-        const Vec2 cuts[] = {area.min, area.min + low * scale, area.max - high * scale, area.max};
+    /// The part that is opaque all through, in the plane of the rectangle, if there is one.
+    std::optional<Rect> SolidPart() const {
+        if (image.fill != Fill::None || top.a < 1 || bottom.a < 1) return std::nullopt;
+        if (!image.sprite) return rect;
+        if (!image.sprite->solidInside) return std::nullopt;
+        if (!image.sprite->IsSliced()) return rect;
+        const std::array<Vec2, 4> cuts = Cuts(rect);
+        return Rect{cuts[1], cuts[2]};
+    }
+
+    void DrawSliced(const Rect& area) const {
+        const Sprite& sprite = *image.sprite;
+        const Vec2 low(sprite.border.x, sprite.border.y);
+        const Vec2 high(sprite.border.z, sprite.border.w);
+        const std::array<Vec2, 4> cuts = Cuts(area);
         const Vec2 spriteCuts[] = {Vec2(0), low / sprite.size, 1.0f - high / sprite.size, Vec2(1)};
         for (int y = 0; y < 3; ++y) {
             for (int x = 0; x < 3; ++x) {
@@ -127,7 +146,15 @@ void Image::DrawOnCanvas(const CanvasPen& pen) {
             Stamp{*this, pen.batch, matrix, {rect.min + shift, rect.max + shift}, rim, rim}.Draw();
         }
     }
-    Stamp{*this, pen.batch, matrix, rect, top, top * bottomTint}.Draw();
+    const Stamp stamp{*this, pen.batch, matrix, rect, top, top * bottomTint};
+    stamp.Draw();
+    // A cover needs a rectangle that stays one on the screen.
+    const bool upright = matrix[0][1] == 0 && matrix[1][0] == 0 && matrix[0][0] > 0 && matrix[1][1] > 0;
+    if (const std::optional<Rect> solid = stamp.SolidPart(); solid && upright) {
+        const Vec2 low(matrix * Vec4(solid->min, 0, 1));
+        const Vec2 high(matrix * Vec4(solid->max, 0, 1));
+        pen.batch.AddCover({low + coverMargin, high - coverMargin});
+    }
 }
 
 void Outline::Describe(Fields& fields) {

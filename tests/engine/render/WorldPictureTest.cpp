@@ -1,4 +1,5 @@
 #include "PictureTest.h"
+#include "engine/render/FragmentTally.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -176,6 +177,52 @@ TEST_F(WorldPicture, AStillHasSmoothEdges) {
     const auto isGrey = [](Color32 pixel) { return pixel.r > 0 && pixel.r < 255; };
     EXPECT_EQ(std::ranges::count_if(Picture().pixels, isGrey), 0);
     EXPECT_GT(std::ranges::count_if(Picture(Graphics::samplesForStills).pixels, isGrey), 100);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(WorldPicture, FragmentsAreCountedByWhatShadesThemAndNoneBeneathAnOpaquePanel) {
+    constexpr double pixels = size.x * size.y;
+    // An opaque panel over the lower half hides what lies beneath it, but for two pixels along its edges.
+    constexpr double hiddenByThePanel = 96 * 46 / pixels;
+    const struct {
+        std::string_view placing;
+        float alpha;
+        double hidden;
+    } cases[] = {
+        {"", 1, hiddenByThePanel},
+        {"", 0.5f, 0},
+        // Turned, it would no longer be a rectangle of the screen at any other angle.
+        {"rotation: [0, 0, 180], ", 1, 0},
+    };
+    for (const auto& [placing, alpha, hidden] : cases) {
+        SCOPED_TRACE(fmt::format("{}alpha {}", placing, alpha));
+        OpenStage(Card("Ground", "scale: 10") + fmt::format(R"(
+- name: Canvas
+  rect: {{}}
+  components: {{Canvas: {{}}}}
+  children:
+    - {{name: Under, rect: {{anchor: stretch}}, components: {{Image: {{color: [0, 1, 0, 0.5]}}}}}}
+    - {{name: Panel, {}rect: {{anchorMin: [0, 0], anchorMax: [1, 0.5]}}, components: {{Image: {{color: [0, 0, 1, {}]}}}}}}
+    - name: Badge
+      rect: {{anchorMin: [0.5, 0.25], anchorMax: [0.5, 0.25], size: [10, 10]}}
+      components: {{Image: {{color: [1, 0, 0, 0.5]}}}})",
+                                                            placing, alpha));
+        Step();
+        const Bitmap picture = Picture();
+        const FragmentTally tally = FragmentTally::Of(graphics.CountFragments(list));
+        EXPECT_NEAR(tally.opaque, 1 - hidden, 1e-3);
+        EXPECT_EQ(tally.sky + tally.blended, 0);
+        EXPECT_NEAR(tally.screen, (1 - hidden) + 0.5 + 100 / pixels, 1e-3);
+        if (alpha < 1) continue;
+        EXPECT_THAT(picture.At({20, 25}), IsColor(0, 0, 255));
+        EXPECT_THAT(picture.At({50, 25}), IsColor(128, 0, 128));
+        EXPECT_THAT(picture.At({50, 75}), IsColor(128, 255, 128));
+    }
 }
 
 }  // namespace

@@ -55,6 +55,12 @@ const Command picture("picture", [](Words& words) -> Action {
     };
 });
 
+const Command overdraw("overdraw", [](Words& words) -> Action {
+    return [name = words.Text("the picture's name")](Driver& driver) {
+        fmt::print("picture: {}\n", driver.TakeOverdrawPicture(name).string());
+    };
+});
+
 const Command repeat("repeat", [](Words& words) -> Action {
     const double times = words.Number("how many times");
     return [times, action = Command::Parse(words)](Driver& driver) {

@@ -9,23 +9,22 @@ void Switch(GLenum feature, bool on) {
     (on ? glEnable : glDisable)(feature);
 }
 
-/// What blends leaves the depth alone, and is pulled forward a little, since much of it lies on the ground.
-void SetBlending(bool blended) {
-    Switch(GL_BLEND, blended);
-    Switch(GL_POLYGON_OFFSET_FILL, blended);
-    glDepthMask(!blended);
-}
-
-void Clear(std::optional<Color> color, bool depth) {
-    if (color) glClearColor(color->r, color->g, color->b, 1);
-    glDepthMask(GL_TRUE);
-    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
-}
+/// One fragment in an 8-bit channel, for each kind of drawing that is counted.
+constexpr float oneFragment = 1.0f / 255;
+constexpr Vec4 countsOpaque(oneFragment, 0, 0, 0);
+constexpr Vec4 countsSky(0, oneFragment, 0, 0);
+constexpr Vec4 countsBlended(0, 0, oneFragment, 0);
+constexpr Vec4 countsScreen(0, 0, 0, oneFragment);
 
 /// The inverse transpose but for its length, which also exists under a scale of 0.
 glm::mat3 NormalMatrix(const glm::mat3& m, bool mirrored) {
     const glm::mat3 cofactors(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1]));
     return mirrored ? -cofactors : cofactors;
+}
+
+/// Pixels from the bottom left, with z as it is.
+Mat4 ScreenToClip(const DrawList& list) {
+    return glm::scale(glm::translate(Mat4(1), {-1, -1, 0}), {2.0f / Vec2(list.Size()), 1});
 }
 
 void DrawSlot(const Mesh& mesh, size_t slot) {
@@ -37,7 +36,7 @@ void DrawSlot(const Mesh& mesh, size_t slot) {
 void Painter::Paint(const DrawList& list) {
     uploads.BeginPicture(list.Flats());
     glViewport(0, 0, list.Size().x, list.Size().y);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(GL_ONE, counting ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     glPolygonOffset(-1, -2);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -48,26 +47,61 @@ void Painter::Paint(const DrawList& list) {
     uploads.EndPicture();
 }
 
+void Painter::Count(const DrawList& list) {
+    counting = true;
+    Paint(list);
+    counting = false;
+    current = nullptr;
+}
+
 void Painter::PaintPass(const DrawList& list, const DrawList::Pass& pass) {
     SetStage(pass.view, list.Light());
     Clear(pass.clearColor, pass.clearsDepth);
     glEnable(GL_DEPTH_TEST);
+    // Nearer than anything in the world: nothing under the interface's opaque panels is shaded.
+    PaintCovers(list, glm::translate(Mat4(1), {0, 0, -1}) * glm::scale(Mat4(1), {1, 1, 0}) * ScreenToClip(list));
     for (const DrawList::Command& command : list.Commands(pass)) {
         switch (command.kind) {
             case DrawList::Command::Kind::Mesh: PaintMesh(command); break;
             case DrawList::Command::Kind::Sky: PaintSky(*command.mesh); break;
-            case DrawList::Command::Kind::Flat: PaintRun(list.Flats().Runs()[command.index]); break;
+            case DrawList::Command::Kind::Flat:
+                tally = countsBlended;
+                PaintRun(list.Flats().Runs()[command.index]);
+                break;
         }
     }
 }
 
+// Each layer of the screen is nearer than those before it, and a cover hides the layers beneath its own. None of the
+// screen's triangles writes its depth.
 void Painter::PaintScreen(const DrawList& list) {
-    const Vec2 size = list.Size();
+    const float layerStep = 2.0f / static_cast<float>(list.Flats().ScreenLayers() + 1);
     View screen;
-    screen.worldToClip = glm::scale(glm::translate(Mat4(1), {-1, -1, 0}), {2.0f / size, 0});
+    screen.worldToClip =
+        glm::translate(Mat4(1), {0, 0, 1 - layerStep}) * glm::scale(Mat4(1), {1, 1, -layerStep}) * ScreenToClip(list);
     SetStage(screen, {});
-    glDisable(GL_DEPTH_TEST);
-    for (const FlatBatch::Run& run : list.ScreenRuns()) PaintRun(run);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    PaintCovers(list, screen.worldToClip);
+    tally = countsScreen;
+    for (const FlatBatch::Run& run : list.ScreenRuns()) PaintRun(run, false);
+}
+
+void Painter::PaintCovers(const DrawList& list, const Mat4& toClip) {
+    const FlatBatch::Run& covers = list.Flats().Covers();
+    if (covers.indexCount == 0) return;
+    const Program& program = programs.For({.family = Variant::Family::Cover});
+    program.Use();
+    program.Set(Uniform::worldToClip, toClip);
+    current = nullptr;
+    SetBlending(false);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    uploads.BindFlats();
+    Triangles::Draw(covers.firstIndex, covers.indexCount);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void Painter::PaintMesh(const DrawList::Command& command) {
@@ -76,6 +110,7 @@ void Painter::PaintMesh(const DrawList::Command& command) {
     const bool blended = material.blend != BlendMode::Opaque;
     const bool glossy = material.shader == Shader::Glossy || material.shader == Shader::Paint;
     const bool mirrored = glm::determinant(glm::mat3(*command.matrix)) < 0;
+    tally = blended ? countsBlended : countsOpaque;
 
     const Program& program = Use({.fog = material.fogged ? FogVariant() : Variant::Fog::None,
                                   .textures = material.texture ? 1 : 0,
@@ -104,6 +139,7 @@ void Painter::PaintMesh(const DrawList::Command& command) {
 }
 
 void Painter::PaintSky(const Mesh& dome) {
+    tally = countsSky;
     Use({.family = Variant::Family::Sky});
     SetBlending(false);
     glDepthMask(GL_FALSE);
@@ -112,13 +148,14 @@ void Painter::PaintSky(const Mesh& dome) {
     DrawSlot(dome, 0);
 }
 
-void Painter::PaintRun(const FlatBatch::Run& run) {
+void Painter::PaintRun(const FlatBatch::Run& run, bool inWorld) {
     for (int unit = 0; unit < run.textureCount; ++unit) uploads.Bind(*run.textures[unit], unit, true);
     Use({.family = Variant::Family::Flat,
          .fog = std::max(FogVariant(), Variant::Fog::Linear),
          .textures = run.textureCount,
          .field = run.hasField});
     SetBlending(true);
+    Switch(GL_POLYGON_OFFSET_FILL, inWorld);
     glDisable(GL_CULL_FACE);
     uploads.BindFlats();
     Triangles::Draw(run.firstIndex, run.indexCount);
@@ -130,10 +167,34 @@ void Painter::SetStage(const View& newView, const Lighting& newLighting) {
     current = nullptr;
 }
 
-const Program& Painter::Use(const Variant& variant) {
-    const Program& program = programs.For(variant);
-    if (std::exchange(current, &program) == &program) return program;
+void Painter::Clear(std::optional<Color> color, bool depth) const {
+    if (counting) {
+        glClearColor(0, 0, 0, 0);
+    } else if (color) {
+        glClearColor(color->r, color->g, color->b, 1);
+    }
+    glDepthMask(GL_TRUE);
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+}
 
+/// What blends leaves the depth alone, and is pulled forward a little, since much of it lies on the ground.
+void Painter::SetBlending(bool blended) const {
+    Switch(GL_BLEND, blended || counting);
+    Switch(GL_POLYGON_OFFSET_FILL, blended);
+    glDepthMask(!blended);
+}
+
+const Program& Painter::Use(const Variant& wanted) {
+    Variant variant = wanted;
+    variant.counting = counting;
+    const Program& program = programs.For(variant);
+    if (std::exchange(current, &program) != &program) Tell(program);
+    if (counting) program.Set(Uniform::countedAs, tally);
+    return program;
+}
+
+/// Of the view and the lighting.
+void Painter::Tell(const Program& program) const {
     program.Use();
     program.Set(Uniform::worldToClip, view.worldToClip);
     program.Set(Uniform::depthPlane, Vec4(view.forward, view.Depth(Vec3(0))));
@@ -146,7 +207,6 @@ const Program& Painter::Use(const Variant& variant) {
     program.Set(Uniform::zenith, lighting.zenith);
     program.Set(Uniform::horizon, lighting.horizon);
     program.Set(Uniform::fogCurve, lighting.fogCurve);
-    return program;
 }
 
 Variant::Fog Painter::FogVariant() const {

@@ -16,16 +16,23 @@ public:
 
     /// Fills the framebuffer that is bound.
     void Paint(const DrawList& list);
+    /// Fills the framebuffer that is bound with the number of fragments shaded at each pixel, in place of colours: red
+    /// counts what is opaque, green the sky, blue what blends in the world, and alpha the screen's flat triangles.
+    void Count(const DrawList& list);
 
 private:
     void PaintPass(const DrawList& list, const DrawList::Pass& pass);
     void PaintScreen(const DrawList& list);
     void PaintMesh(const DrawList::Command& command);
     void PaintSky(const Mesh& dome);
-    void PaintRun(const FlatBatch::Run& run);
+    void PaintRun(const FlatBatch::Run& run, bool inWorld = true);
+    void PaintCovers(const DrawList& list, const Mat4& toClip);
 
     void SetStage(const View& newView, const Lighting& newLighting);
-    const Program& Use(const Variant& variant);
+    void Clear(std::optional<Color> color, bool depth) const;
+    void SetBlending(bool blended) const;
+    const Program& Use(const Variant& wanted);
+    void Tell(const Program& program) const;
     Variant::Fog FogVariant() const;
 
     Programs programs;
@@ -34,6 +41,9 @@ private:
     Lighting lighting;
     /// The program that is in use, and has been told of the view and the lighting.
     const Program* current = nullptr;
+    bool counting = false;
+    /// The channel that what is drawn next counts in.
+    Vec4 tally;
 };
 
 }  // namespace engine::gl

@@ -18,6 +18,7 @@ std::string Preamble(const Variant& variant) {
     define("PAINT", variant.paint);
     define("BLENDED", variant.blended);
     define("FIELD", variant.field);
+    define("COUNTING", variant.counting);
     define("ADDITIVE_FLAG", FlatBatch::additiveFlag);
     define("GREY_FLAG", FlatBatch::greyFlag);
     return text;
@@ -27,6 +28,7 @@ const ShaderPair& SourceOf(Variant::Family family) {
     switch (family) {
         case Variant::Family::Sky: return skyShaders;
         case Variant::Family::Flat: return flatShaders;
+        case Variant::Family::Cover: return coverShaders;
         case Variant::Family::Surface: break;
     }
     return surfaceShaders;

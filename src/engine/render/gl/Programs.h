@@ -33,12 +33,13 @@ enum class Uniform {
     smoothness,
     uvTransform,
     coverage,
+    countedAs,
     count,
 };
 
 /// Chooses a program. Each pays only for the features that it names, which counts on a software rasteriser.
 struct Variant {
-    enum class Family { Surface, Sky, Flat };
+    enum class Family { Surface, Sky, Flat, Cover };
     enum class Fog { None, Linear, Exponential };
 
     Family family = Family::Surface;
@@ -49,6 +50,8 @@ struct Variant {
     bool paint = false;
     bool blended = false;
     bool field = false;
+    /// Writes `countedAs` in place of the colour, to count the fragments that are shaded.
+    bool counting = false;
 
     auto operator<=>(const Variant&) const = default;
 };

@@ -13,6 +13,8 @@ uniform vec3 ambientSky, ambientEquator, ambientGround;
 uniform vec3 zenith, horizon;
 uniform vec3 fogColor;
 uniform vec4 fogCurve;
+// A step of one in the channel of what is being drawn, when fragments are counted.
+uniform vec4 countedAs;
 uniform sampler2D picture0, picture1, picture2, picture3;
 
 // A slightly larger mip level than the nearest keeps edges crisp.
@@ -145,6 +147,9 @@ void main() {
 #else
     pixel = vec4(color.rgb, 1.0);
 #endif
+#if COUNTING
+    pixel = countedAs;
+#endif
 }
 )"};
 
@@ -163,7 +168,12 @@ void main() {
 in vec3 vColor;
 out vec4 pixel;
 
-void main() { pixel = vec4(vColor, 1.0); }
+void main() {
+    pixel = vec4(vColor, 1.0);
+#if COUNTING
+    pixel = countedAs;
+#endif
+}
 )"};
 
 const ShaderPair flatShaders = {
@@ -228,7 +238,23 @@ void main() {
 #endif
     color.rgb = mix(color.rgb, dot(color.rgb, vec3(0.3, 0.59, 0.11)) * vec3(0.94, 1.0, 1.16), vGrey);
     pixel = vec4(color.rgb, color.a * vCoverage) * vColor.a;
+#if COUNTING
+    pixel = countedAs;
+#endif
 }
+)"};
+
+// Only the depth of a cover is written.
+const ShaderPair coverShaders = {
+    R"(
+layout(location = 0) in vec3 position;
+
+void main() { gl_Position = worldToClip * vec4(position, 1.0); }
+)",
+    R"(
+out vec4 pixel;
+
+void main() { pixel = vec4(0.0); }
 )"};
 
 }  // namespace engine::gl

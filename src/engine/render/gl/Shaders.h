@@ -13,5 +13,6 @@ extern const char* const sharedShaderText;
 extern const ShaderPair surfaceShaders;
 extern const ShaderPair skyShaders;
 extern const ShaderPair flatShaders;
+extern const ShaderPair coverShaders;
 
 }  // namespace engine::gl
