@@ -4,14 +4,16 @@ set(TARNLINE_DIST ${PROJECT_SOURCE_DIR}/dist)
 set(TARNLINE_ICON_SIZES 32 48 64 128 256 512)
 
 # The entry starts the binary where it was installed, which is known only then: `cmake --install --prefix DIR` puts
-# it in DIR/games, the package in /usr/games. It is written straight into the install, so that two installs at once
-# (the tests make several) never share a file.
+# it in DIR/games, the package in /usr/games. It is written inside the install, so that two installs at once (the
+# tests make several) never share a file, and then installed from there, so that the install's list of files has it.
 install(CODE "
     set(TARNLINE_IDENTIFIER ${TARNLINE_IDENTIFIER})
     set(BINARY \${CMAKE_INSTALL_PREFIX}/games/tarnline)
-    set(entry \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/${TARNLINE_IDENTIFIER}.desktop)
-    message(STATUS \"Installing: \${entry}\")
-    configure_file(${TARNLINE_DIST}/game.desktop.in \${entry} @ONLY)")
+    set(folder \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications)
+    configure_file(${TARNLINE_DIST}/game.desktop.in \${folder}/.entry-being-written/${TARNLINE_IDENTIFIER}.desktop @ONLY)
+    file(INSTALL \${folder}/.entry-being-written/${TARNLINE_IDENTIFIER}.desktop
+        DESTINATION \${CMAKE_INSTALL_PREFIX}/share/applications)
+    file(REMOVE_RECURSE \${folder}/.entry-being-written)")
 
 configure_file(${TARNLINE_DIST}/game.metainfo.xml.in ${CMAKE_BINARY_DIR}/dist/${TARNLINE_IDENTIFIER}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/dist/${TARNLINE_IDENTIFIER}.metainfo.xml DESTINATION share/metainfo)
@@ -41,11 +43,9 @@ install(FILES ${CMAKE_BINARY_DIR}/dist/tarnline.6.gz DESTINATION share/man/man6)
 
 # The game ships Inter, cut down by the bake, under the font's own licence.
 install(FILES ${TARNLINE_DIST}/copyright DESTINATION share/doc/tarnline)
-find_file(TARNLINE_FONT_LICENCE copyright PATHS /usr/share/doc/fonts-inter NO_DEFAULT_PATH
+find_file(TARNLINE_FONT_LICENCE copyright PATHS /usr/share/doc/fonts-inter NO_DEFAULT_PATH REQUIRED
     DOC "The licence of the Inter fonts that the bake copies")
-if(TARNLINE_FONT_LICENCE)
-    install(FILES ${TARNLINE_FONT_LICENCE} DESTINATION share/doc/tarnline RENAME copyright.fonts-inter)
-endif()
+install(FILES ${TARNLINE_FONT_LICENCE} DESTINATION share/doc/tarnline RENAME copyright.fonts-inter)
 
 set(CPACK_PACKAGE_NAME tarnline)
 set(CPACK_PACKAGE_VENDOR "The Tarnline developers")

@@ -5,7 +5,12 @@ if ! command -v lintian >/dev/null; then
     echo "skipped: lintian is not installed (the Debian package lintian)"
     exit 77
 fi
-package=$(ls "$1"/*.deb)
+packages=("$1"/*.deb)
+if [[ ! -f ${packages[0]} ]]; then
+    echo "skipped: no package was made (see Install.MakePackage)"
+    exit 77
+fi
+package=${packages[0]}
 # It exits 1 when it finds an error, and otherwise only when it could not look.
 status=0
 report=$(lintian --allow-root "$package") || status=$?

@@ -3,11 +3,12 @@
 set -euo pipefail
 build=$(realpath "$1")
 folder=$2
+# Whatever an earlier run left is no package of this build.
+rm -rf "$folder"
 if ! command -v dpkg-shlibdeps >/dev/null; then
     echo "skipped: dpkg-shlibdeps, which lists the package's libraries, is not installed (the Debian package dpkg-dev)"
     exit 77
 fi
-rm -rf "$folder"
 mkdir -p "$folder"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$folder" >"$folder/cpack.log" || {
     cat "$folder/cpack.log" >&2

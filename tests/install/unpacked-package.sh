@@ -4,7 +4,12 @@
 # player's own ($XDG_DATA_HOME/tarnline). Each time it must find its data from where it lies, reach the garage, and
 # save into that data folder, leaving the unpacked copy as it was.
 set -euo pipefail
-package=$(ls "$1"/*.deb)
+packages=("$1"/*.deb)
+if [[ ! -f ${packages[0]} ]]; then
+    echo "skipped: no package was made (see Install.MakePackage)"
+    exit 77
+fi
+package=${packages[0]}
 root=$(mktemp -d)
 elsewhere=$(mktemp -d)
 trap 'rm -rf "$root" "$elsewhere"' EXIT
