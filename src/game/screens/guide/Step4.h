@@ -21,6 +21,7 @@ public:
 
 private:
     void OnEnable() override { Listen(TriggerIntermediaryStepEvent, &Step4::IntermediaryStep); }
+    void Pass();
 
     /// The hook on the other A/B copy of the bonus screen, the one with the dial.
     Handle<TutorialButtonDefinerBase> buttonDefinerA;

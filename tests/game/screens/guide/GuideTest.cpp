@@ -235,7 +235,7 @@ TEST_F(Guide, ResumedAtATuningThatIsFittedAlreadySheGoesOnToHerPraise) {
             include steps/boot.steps
             wait 2
             tap at 0.5 0.6
-            wait until stored JTutorialStepIndex is 4 within 2)");
+            wait until stored JTutorialStepIndex >= 4 within 2)");
 }
 
 }  // namespace
