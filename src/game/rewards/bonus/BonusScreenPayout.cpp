@@ -112,7 +112,13 @@ void BonusScreen::OnInterstitialComplete() {
 }
 
 void BonusScreen::GainReward(int rewardMultiplier, bool claimed) {
-    if (RateUsPanel::IsFirstTime()) Invoke(&BonusScreen::ChangeFirstTimeStatus, reviewDelaySeconds);
+    if (RateUsPanel::IsFirstTime()) {
+        // Stored with the claim, in the frame in which the guide stores its next step. A game that ended before the
+        // coins land would otherwise start again past the guide's gift with the first bonus never had: its race
+        // button hidden on every return to the garage, and no gift to drift into, since the guide has passed it.
+        RateUsPanel::instance->ClaimFirstBonus();
+        Invoke(&BonusScreen::ChangeFirstTimeStatus, reviewDelaySeconds);
+    }
 
     using enum RewardedType;
     switch (currentRewardedType) {

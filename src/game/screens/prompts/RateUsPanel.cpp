@@ -57,6 +57,11 @@ void RateUsPanel::SetRateStatus() {
     rated.Set(1);
 }
 
+void RateUsPanel::ClaimFirstBonus() {
+    SetFirstTime();
+    opening = true;
+}
+
 void RateUsPanel::StartRateUsRoutine() {
     if (!std::exchange(running, true)) StartCoroutine(RateUsRoutine());
 }
@@ -67,6 +72,7 @@ Routine RateUsPanel::RateUsRoutine() {
         NativeRateUs::GetRateUs();
     }
     SetFirstTime();
+    opening = false;
     OpenGarageButtons();
     running = false;
 }
