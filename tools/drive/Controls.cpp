@@ -63,6 +63,10 @@ std::string Report(const Objects& objects) {
     return lines;
 }
 
+bool IsDevelopers(const GameObject& object) {
+    return object.Path().find("Develop") != std::string::npos;
+}
+
 }  // namespace
 
 Objects FindObjects(std::string_view name) {
@@ -120,8 +124,13 @@ Objects ReachableControls() {
 
 Objects PlayersControls() {
     Objects controls = ReachableControls();
-    std::erase_if(controls, [](const auto& control) { return control->Path().find("Develop") != std::string::npos; });
+    std::erase_if(controls, [](const auto& control) { return IsDevelopers(*control); });
     return controls;
+}
+
+bool IsPlayersPoint(Vec2 point) {
+    const Handle<GameObject> hit = Interface::HitTest(point);
+    return !hit || !IsDevelopers(*hit);
 }
 
 }  // namespace tarnline::drive

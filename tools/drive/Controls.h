@@ -29,5 +29,7 @@ std::string TextOf(std::string_view name);
 std::vector<engine::Handle<engine::GameObject>> ReachableControls();
 /// Those of them that a player finds: the developer's tools are left out, as they mint money.
 std::vector<engine::Handle<engine::GameObject>> PlayersControls();
+/// A touch there lands on none of the developer's tools.
+bool IsPlayersPoint(engine::Vec2 point);
 
 }  // namespace tarnline::drive

@@ -190,7 +190,7 @@ private:
         } else if (Chance(0.02f)) {
             driver.network->connected = Chance(0.7f);
         } else if (Chance(0.2f)) {
-            driver.Press(Vec2(random.Value(), random.Value()) * Vec2(Screen::Size()));
+            driver.Press(AnyPoint());
             driver.Wait(random.Range(0.0f, 2.0f));
             driver.Release();
         } else {
@@ -208,6 +208,18 @@ private:
         driver.Tap(point);
         if (Chance(0.5f)) driver.Tap(point);
         ChaseTransitions();
+    }
+
+    /// Anywhere a player may touch. A random touch would in time find the developer's console, whose cheats the
+    /// witness would take for the game's own payments, as it does for a control.
+    Vec2 AnyPoint() {
+        constexpr int draws = 20;
+        Vec2 point;
+        for (int draw = 0; draw < draws; ++draw) {
+            point = Vec2(random.Value(), random.Value()) * Vec2(Screen::Size());
+            if (IsPlayersPoint(point)) break;
+        }
+        return point;
     }
 
     void TapAControl() {
@@ -239,7 +251,7 @@ private:
             if (Chance(0.5f)) {
                 TapAControl();
             } else {
-                driver.Tap(Vec2(random.Value(), random.Value()) * Vec2(Screen::Size()));
+                driver.Tap(AnyPoint());
             }
         }
     }
