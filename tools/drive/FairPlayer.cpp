@@ -84,7 +84,9 @@ bool FairPlayer::AnswerWhatIsUp() {
     // Only the first bonus comes without an advert. A prompt that came up over the bonus screen is closed first.
     if (IsOn(UIScreenType::BONUS) && TapIfReady(RateUsPanel::IsFirstTime() ? "ClaimBonus" : "DeclineBonus"))
         return true;
-    if (!GuideIsTalking()) return std::ranges::any_of(exits, tap);
+    // The backdrop shields every way out but one that lies above it, such as a panel that was up when the guide began.
+    if (std::ranges::any_of(exits, tap)) return true;
+    if (!GuideIsTalking()) return false;
     driver.Tap(At(0.5f, 0.5f));
     return true;
 }
