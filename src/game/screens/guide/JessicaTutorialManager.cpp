@@ -8,6 +8,7 @@
 #include "game/screens/garage/BottomPanelController.h"
 #include "game/screens/guide/JTutorialStepBase.h"
 #include "game/screens/guide/JessicaDialogScreen.h"
+#include "game/screens/guide/Step3.h"
 #include "game/screens/guide/TutorialButtonDefinerBase.h"
 #include "game/services/config/GeneralSettings.h"
 
@@ -18,6 +19,7 @@ constexpr StoredInt stepIndex{"JTutorialStepIndex"};
 constexpr StoredInt completed{"JTutorialCompleted"};
 
 // The garage is locked until the first tuning is bought, and opens with the step that buys an upgrade.
+constexpr int earnStep = 0;
 constexpr int tuningStep = 3;
 constexpr int upgradeStep = 5;
 
@@ -77,8 +79,14 @@ Handle<JTutorialStepBase> JessicaTutorialManager::CurrentStep() const {
 }
 
 void JessicaTutorialManager::StartTutorialStep() {
+    if (IsJTutorialCompleted()) return;
+    // The coins earned for the first tuning may lie in an event league's own purse, which a restart leaves behind. The
+    // steps that lead to the tuning would then point at a price out of reach, behind a backdrop that shields the drift
+    // that earns it: the guide goes back to the earning.
+    const int index = CurrentStepIndex();
+    if (index > earnStep && index <= tuningStep && !Step3::RustWithinReach()) SetCurrentStepIndex(earnStep);
     const Handle<JTutorialStepBase> step = CurrentStep();
-    if (IsJTutorialCompleted() || !step) return;
+    if (!step) return;
     step->SetActive(true);
     step->StartStep();
     CurrentStepIndex() <= tuningStep ? LeftArea->Hide() : OnTutorialCompletedUntilF1();

@@ -7,6 +7,7 @@
 #include "game/core/storage/StoredInt.h"
 #include "game/economy/leagues/LeagueManager.h"
 #include "game/economy/tunings/QuestSettings.h"
+#include "game/economy/wallet/CoinManager.h"
 #include "game/screens/garage/BottomPanelController.h"
 #include "game/screens/guide/JessicaDialogScreen.h"
 #include "game/screens/guide/JessicaTutorialManager.h"
@@ -19,19 +20,28 @@ constexpr StoredInt praising{"intermediaryStep3Runing"};
 /// By then the tuning menu has slid in.
 constexpr float liftDelay = 0.5f;
 
-/// The rust is the league's first tuning. Fitted already, as after a restart in another league, it leaves no buy button
-/// to lift, and the step would hold the garage for good.
-bool RustIsGone() {
+/// The rust is the league's first tuning. Null for a league without tunings.
+std::shared_ptr<Quest> Rust() {
     const Handle<QuestSettings> tunings = LeagueManager::instance->currentLeague->QuestSettings();
-    if (!tunings) return false;
-    const auto& quests = tunings->quests.Quests;
-    const auto rust = std::ranges::find_if(quests, [](const auto& quest) { return quest->questID == 0; });
-    return rust != quests.end() && (*rust)->isQuestCompleted;
+    return tunings ? tunings->GetQuest(0) : nullptr;
+}
+
+/// Fitted already, as after a restart in another league, it leaves no buy button to lift, and the step would hold the
+/// garage for good.
+bool RustIsGone() {
+    const auto rust = Rust();
+    return rust && rust->isQuestCompleted;
 }
 
 }  // namespace
 
 CONTENT_TYPE(Step3);
+
+bool Step3::RustWithinReach() {
+    const auto rust = Rust();
+    return !rust || praising.Get() == 1 || rust->isQuestCompleted ||
+           CoinManager::instance->GetCoin() >= rust->questCost;
+}
 
 void Step3::Describe(Fields& fields) {
     IHighlightedStep::Describe(fields);

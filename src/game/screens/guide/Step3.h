@@ -12,6 +12,10 @@ public:
     static inline Event<> TriggerIntermediaryStepEvent;
     static void OnTriggerIntermediaryStep() { TriggerIntermediaryStepEvent(); }
 
+    /// Whether the player can buy the first tuning in the league that is current, or has bought it already. The steps
+    /// up to this one point at it behind the backdrop, where no drift can earn its price.
+    static bool RustWithinReach();
+
     void Describe(Fields& fields) override;
 
     void StartStep() override;

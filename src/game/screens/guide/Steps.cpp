@@ -11,6 +11,7 @@
 #include "game/screens/garage/BottomPanelController.h"
 #include "game/screens/guide/JTutorialStepBase.h"
 #include "game/screens/guide/JessicaTutorialManager.h"
+#include "game/screens/guide/Step3.h"
 #include "game/screens/guide/TutorialButtonDefinerBase.h"
 #include "game/services/config/GeneralSettings.h"
 
@@ -21,7 +22,8 @@ class Step1 : public JTutorialStepBase {
 public:
     void Describe(Fields& fields) override { fields("coin", coin); }
 
-    void StartStep() override {}
+    // The guide comes back to this step when the coins are gone.
+    void StartStep() override { _stepCompleted = false; }
 
     // The hint may have shown the prompt just before the coins came in, and nothing else would hide it.
     void EndStep() override {
@@ -35,7 +37,8 @@ private:
     void OnEnable() override {
         Listen(PubSub::On<InputEventArgs>, &Step1::OnTouch);
         Listen(EventManager::PublishTotalCoin, [this](double total) {
-            if (!_stepCompleted && total >= coin) JessicaTutorialManager::OnTriggerNextStep();
+            if (!_stepCompleted && total >= coin && Step3::RustWithinReach())
+                JessicaTutorialManager::OnTriggerNextStep();
         });
     }
 
@@ -52,7 +55,7 @@ private:
         JessicaTutorialManager::OnShowTapAndHoldToStartText();
     }
 
-    /// The total that ends the step. It must cover the first tuning.
+    /// The least total that ends the step, which must also cover the first tuning of the league where it is earned.
     int coin = 0;
     RoutineHandle hint;
 };
@@ -60,7 +63,10 @@ private:
 /// The guide's greeting, which any press ends.
 class Step1_5 : public IDialogStep {
 public:
-    void StartStep() override { ShowGuide(); }
+    void StartStep() override {
+        _stepCompleted = false;
+        ShowGuide();
+    }
 
     void EndStep() override {
         _stepCompleted = true;
