@@ -44,7 +44,7 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // Being alone, the log needs no shared memory, which not every file system has.
     Execute("PRAGMA locking_mode = EXCLUSIVE");
-    CheckIntegrity();
+    CheckIntegrity(file);
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
     // A table of that name but of another shape fails here, while the file can still be set aside.
@@ -52,10 +52,21 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
-void Database::CheckIntegrity() {
+void Database::CheckIntegrity(const std::filesystem::path& file) {
     const Statement check = Prepare("PRAGMA quick_check(1)");
     Check(sqlite3_step(check.get()));
     if (TextAt(check.get(), 0) != "ok") throw DatabaseError("the file is damaged", true);
+
+    // SQLite writes whole pages, and reads what a file cut inside a page has lost as zeros, unseen by its own checks:
+    // the key or the value that ended there would read as another.
+    const Statement pageSize = Prepare("PRAGMA page_size");
+    Check(sqlite3_step(pageSize.get()));
+    const auto page = static_cast<uintmax_t>(sqlite3_column_int64(pageSize.get(), 0));
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(file, error);
+    if (!error && page > 0 && size % page != 0) {
+        throw DatabaseError("the file is cut short", true);
+    }
 }
 
 StoredValues Database::ReadAll() {

@@ -34,7 +34,7 @@ public:
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
-    void CheckIntegrity();
+    void CheckIntegrity(const std::filesystem::path& file);
     void WriteRows(const StoredValues& changes);
     Statement Prepare(const char* sql);
     void Execute(const char* sql);

@@ -111,6 +111,33 @@ TEST_F(PrefsTest, AnUnreadableFileIsSetAsideUntouchedAndReported) {
     }
 }
 
+// SQLite reads the bytes that a file cut inside a page has lost as zeros, and its own checks find nothing wrong: the
+// last cell of the last page, a key or a value, would read as another.
+TEST_F(PrefsTest, AFileCutInsideAPageIsSetAsideAndNotReadWithALastByteLost) {
+    const std::pair<StoredValue, char> fixtures[] = {{1, 'g'}, {std::string("on"), 'n'}};
+    for (const auto& [value, lastByte] : fixtures) {
+        Restart();
+        std::filesystem::remove_all(folder);
+        RestartOnDisk();
+        Prefs::Set("flag", value);
+        Restart();
+        const std::string whole = Contents(file);
+        // Where the cut falls: the end of the key, when its value takes no bytes, or the end of the value.
+        ASSERT_EQ(whole.back(), lastByte);
+
+        log.clear();
+        const std::string cut = whole.substr(0, whole.size() - 1);
+        std::ofstream(file) << cut;
+        RestartOnDisk();
+
+        const std::string aside = file.string() + ".unreadable-1";
+        EXPECT_TRUE(Contents(aside) == cut);
+        EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("cut short")));
+        EXPECT_FALSE(Prefs::HasKey("flag"));
+        EXPECT_FALSE(Prefs::HasKey(std::string_view("fla\0", 4)));
+    }
+}
+
 TEST_F(PrefsTest, ASecondCopyAndAnUnusableFolderAreRefused) {
     RestartOnDisk();
     EXPECT_THAT([&] { DiskStore second(folder); }, ThrowsMessage<StoreError>(HasSubstr("already running")));
