@@ -37,6 +37,18 @@ TEST_F(Flights, AFlightThatTheGameDidNotLiveToSeeLandIsPaidOnceAtTheNextStart) {
     Play("wait 2\nrestart\ninclude steps/boot.steps\nwait 1\nexpect money is 22.9");
 }
 
+TEST_F(Flights, OwedMoneyThatCannotBeReadIsKeptAsideAndPaysNothing) {
+    using engine::StoredValue;
+    const std::string owedKey(MoneyAnimator::owedKey);
+    for (const StoredValue& damaged : {StoredValue(7), StoredValue(0.5f), StoredValue(std::string("12\x01<garbled"))}) {
+        Prefs::DeleteKey(owedKey + ".damaged");
+        driver.Seed(owedKey, damaged);
+        Play("restart\ninclude steps/boot.steps\nwait 1\nexpect money is 0");
+        EXPECT_FALSE(Prefs::HasKey(owedKey));
+        EXPECT_EQ(Prefs::Get(owedKey + ".damaged"), damaged);
+    }
+}
+
 TEST_F(Flights, ANewFlightPaysTheOldOneAndOutlastsItsEnd) {
     Pay(5);
     Play("wait 0.1");

@@ -65,15 +65,20 @@ std::string CalcUtils::DoubleToString(double value) {
 }
 
 double CalcUtils::StringToDouble(std::string_view doubleString) {
+    return ParseDouble(doubleString).value_or(0);
+}
+
+std::optional<double> CalcUtils::ParseDouble(std::string_view text) {
     constexpr std::string_view blanks = " \t\r\n";
-    doubleString.remove_prefix(std::min(doubleString.size(), doubleString.find_first_not_of(blanks)));
-    doubleString = doubleString.substr(0, doubleString.find_last_not_of(blanks) + 1);
-    if (doubleString.starts_with('+')) doubleString.remove_prefix(1);
+    text.remove_prefix(std::min(text.size(), text.find_first_not_of(blanks)));
+    text = text.substr(0, text.find_last_not_of(blanks) + 1);
+    if (text.starts_with('+')) text.remove_prefix(1);
 
     double value = 0;
-    const char* end = doubleString.data() + doubleString.size();
-    const bool whole = std::from_chars(doubleString.data(), end, value).ptr == end;
-    return whole && std::isfinite(value) ? value : 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
 }  // namespace tarnline

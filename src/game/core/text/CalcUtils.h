@@ -26,6 +26,8 @@ struct CalcUtils {
     static double StringToDouble(const Text& doubleString) {
         return doubleString ? StringToDouble(std::string_view(*doubleString)) : 0;
     }
+    /// Nothing for a text that is no finite number, for a reader that must tell it from a stored 0.
+    static std::optional<double> ParseDouble(std::string_view text);
 };
 
 }  // namespace tarnline

@@ -3,6 +3,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/events/EventManager.h"
+#include "game/core/storage/SaveHelper.h"
 #include "game/core/text/CalcUtils.h"
 #include "game/economy/flights/FlightPoints.h"
 #include "game/economy/flights/UIDiamondPool.h"
@@ -52,10 +53,14 @@ void MoneyAnimator::Owe(double amount) {
 
 void MoneyAnimator::PayWhatIsOwed() {
     if (std::exchange(settled, true) || moneyActive || !Prefs::HasKey(owedKey)) return;
-    const double owed = CalcUtils::StringToDouble(Prefs::GetString(owedKey));
+    const auto* text = std::get_if<std::string>(&Prefs::Get(owedKey));
+    const std::optional<double> owed = text ? CalcUtils::ParseDouble(*text) : std::nullopt;
+    // A deletion sets nothing aside by itself, and what the key held may be money that is still owed.
+    if (!owed) SaveHelper::SetAside(std::string(owedKey), "it is no amount of money");
     Prefs::DeleteKey(owedKey);
-    Log::Warning(fmt::format("The last game ended before {} of its money was paid; it is paid now", owed));
-    if (std::isfinite(owed)) EventManager::instance->AddCoin(owed, false);
+    if (!owed) return;
+    Log::Warning(fmt::format("The last game ended before {} of its money was paid; it is paid now", *owed));
+    EventManager::instance->AddCoin(*owed, false);
 }
 
 void MoneyAnimator::PlayAnimation(double toAddMoney, UIScreenType activeScreen) {
