@@ -11,6 +11,7 @@
 
 #include "drive/Child.h"
 #include "drive/Ledger.h"
+#include "engine/storage/Database.h"
 #include "engine/storage/DiskStore.h"
 
 namespace tarnline::drive {
@@ -153,19 +154,30 @@ std::vector<Case> KeyCases(const StoredValues& played, bool quick) {
     return cases;
 }
 
+/// Whether those bytes, as the store's file, read as exactly the values that were played, and not as fewer or others.
+/// It is judged before the game plays on them: in play the game deletes keys of its own, such as money that it owed.
+bool ReadsWhole(const std::string& bytes, const StoredValues& played) {
+    const fs::path scratch = MakeFolder();
+    Overwrite(scratch / DiskStore::fileName, bytes);
+    bool whole = false;
+    try {
+        whole = Database(scratch / DiskStore::fileName).ReadAll() == played;
+    } catch (const DatabaseError&) {
+    }
+    std::error_code ignored;
+    fs::remove_all(scratch, ignored);
+    return whole;
+}
+
 /// The file cut short or garbled is either read whole, or set aside untouched.
-std::string SetAsideOrRead(const fs::path& folder, const std::string& damaged, const StoredValues& played) {
-    const fs::path file = folder / DiskStore::fileName;
+std::string SetAsideOrRead(const fs::path& folder, const std::string& damaged, bool readsWhole) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         if (entry.path().filename().string().starts_with(std::string(DiskStore::fileName) + ".unreadable")) {
             if (entry.path().string().ends_with("-wal")) continue;
             return Contents(entry.path()) == damaged ? "" : "the file that was set aside is not the one that was found";
         }
     }
-    if (damaged.empty()) return {};
-    const StoredValues after = Stored(folder);
-    const bool whole = std::ranges::all_of(played, [&](const auto& entry) { return after.contains(entry.first); });
-    return whole ? "" : "the file was neither read whole nor set aside";
+    return damaged.empty() || readsWhole ? "" : "the file was neither read whole nor set aside";
 }
 
 std::vector<Case> FileCases(const fs::path& playedFolder, const StoredValues& played) {
@@ -185,7 +197,9 @@ std::vector<Case> FileCases(const fs::path& playedFolder, const StoredValues& pl
     for (auto& [name, bytes] : damages) {
         Case damaged{.name = "the store " + name};
         damaged.damage = [bytes](const fs::path& folder) { Overwrite(folder / DiskStore::fileName, bytes); };
-        damaged.check = [bytes, &played](const fs::path& folder) { return SetAsideOrRead(folder, bytes, played); };
+        damaged.check = [bytes, readsWhole = ReadsWhole(bytes, played)](const fs::path& folder) {
+            return SetAsideOrRead(folder, bytes, readsWhole);
+        };
         cases.push_back(std::move(damaged));
     }
     return cases;
