@@ -1,16 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "Steps.h"
 #include "drive/Controls.h"
-#include "drive/Journey.h"
-#include "engine/assets/Files.h"
 #include "engine/platform/Screen.h"
 
 namespace tarnline::drive {
 namespace {
-
-void Play(Driver& driver, const std::string& steps) {
-    Journey(steps, engine::Files::BesideProgram().parent_path() / TARNLINE_JOURNEYS).Play(driver);
-}
 
 // The monkey's random touches keep off the developer's console as its chosen controls do: its cheats mint money that
 // the witness would take for the game's own payments, such as a won race's second.

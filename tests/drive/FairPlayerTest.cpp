@@ -1,16 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "Steps.h"
 #include "drive/FairPlayer.h"
-#include "drive/Journey.h"
-#include "engine/assets/Files.h"
 #include "engine/storage/Prefs.h"
 
 namespace tarnline::drive {
 namespace {
-
-void Play(Driver& driver, const std::string& steps) {
-    Journey(steps, engine::Files::BesideProgram().parent_path() / TARNLINE_JOURNEYS).Play(driver);
-}
 
 // The league's panel, opened before the guide's formula-car step began, lies over the guide's backdrop: a person
 // closes it before taking the car that the guide points at, where a tap on the middle of the screen would find only

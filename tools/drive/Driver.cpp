@@ -144,25 +144,23 @@ void Driver::SetScreenSize(IVec2 size) {
 }
 
 std::filesystem::path Driver::TakePicture(const std::string& name) {
-    Start();
-    std::filesystem::path file = setup.pictureFolder / (name + ".png");
-    std::filesystem::create_directories(file.parent_path());
-
-    Display& shown = GetDisplay();
-    shown.list.Build(Screen::Size());
-    shown.graphics.Capture(shown.list).SavePng(file);
-    FailOnFault();
-    return file;
+    return WritePicture(name, [](Display& shown) { return shown.graphics.Capture(shown.list); });
 }
 
 std::filesystem::path Driver::TakeOverdrawPicture(const std::string& name) {
+    return WritePicture(name,
+                        [](Display& shown) { return OverdrawPicture(shown.graphics.CountFragments(shown.list)); });
+}
+
+std::filesystem::path Driver::WritePicture(const std::string& name,
+                                           const std::function<engine::Bitmap(Display&)>& draw) {
     Start();
     std::filesystem::path file = setup.pictureFolder / (name + ".png");
     std::filesystem::create_directories(file.parent_path());
 
     Display& shown = GetDisplay();
     shown.list.Build(Screen::Size());
-    OverdrawPicture(shown.graphics.CountFragments(shown.list)).SavePng(file);
+    draw(shown).SavePng(file);
     FailOnFault();
     return file;
 }

@@ -16,6 +16,10 @@
 #include "engine/storage/Store.h"
 #include "game/services/outside/local/Outages.h"
 
+namespace engine {
+struct Bitmap;
+}
+
 namespace tarnline {
 struct Display;
 }
@@ -109,6 +113,8 @@ private:
     void Record(const engine::LogEntry& entry);
     void FailOnFault();
     void ShowInWindow();
+    /// Draws the frame as it stands, makes a picture of it with `draw`, and writes it as <name>.png.
+    std::filesystem::path WritePicture(const std::string& name, const std::function<engine::Bitmap(Display&)>& draw);
 
     DriverSetup setup;
     engine::RandomStream draws;

@@ -15,6 +15,7 @@
 #include "game/core/events/UIEventManager.h"
 #include "game/economy/leagues/LeagueManager.h"
 #include "game/economy/upgrades/UpgradeSettings.h"
+#include "game/race/opponent/RaceDifficultyController.h"
 #include "game/services/config/QuarrowABModule.h"
 #include "game/services/outside/local/HouseAdvert.h"
 #include "game/services/outside/local/LocalRemoteConfig.h"
@@ -262,12 +263,14 @@ private:
         FairPlayer player(driver);
         double limit = driver.SecondsPlayed() + recoveryLimitSeconds;
         // Far past the end of a league's table the rivals outgrow a player who has not raced for a while, and the
-        // way back to a race that it would take on is a slow climb of levels: slow, but no dead end.
+        // way back to a race that it would take on is a slow climb of levels: slow, but no dead end. Only that climb
+        // earns more time: a race button rated for a race that the player would take, and that holds no race, is
+        // stuck however many levels come in.
         std::optional<std::pair<int, int>> progress = PowerInLeague();
         while (!player.Act().has_value()) {
             Attend();
-            if (const auto now = PowerInLeague();
-                now && progress && now->first == progress->first && now->second > progress->second) {
+            if (const auto now = PowerInLeague(); now && progress && now->first == progress->first &&
+                                                  now->second > progress->second && RatedOutOfReach()) {
                 limit = driver.SecondsPlayed() + recoveryLimitSeconds;
             }
             if (const auto now = PowerInLeague()) progress = now;
@@ -284,6 +287,12 @@ private:
     static std::optional<std::pair<int, int>> PowerInLeague() {
         if (!LeagueManager::instance || LeagueManager::instance->IsMoving()) return std::nullopt;
         return std::pair(LeagueManager::CurrentLeagueID(), UpgradeSettings::GetData().powerUpgrade.level);
+    }
+
+    /// Whether the race button rates the next race as one that the fair player will not take on.
+    static bool RatedOutOfReach() {
+        const Handle<RaceDifficultyController> rating = RaceDifficultyController::instance;
+        return rating && rating->GetRaceDifficulty() == RaceDifficulty::IMPOSSIBLE;
     }
 
     /// What a person would need to know to see why the player can go no further.
