@@ -13,6 +13,7 @@
 #include "drive/Ledger.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/DiskStore.h"
+#include "game/economy/flights/MoneyAnimator.h"
 
 namespace tarnline::drive {
 
@@ -169,17 +170,6 @@ bool ReadsWhole(const std::string& bytes, const StoredValues& played) {
     return whole;
 }
 
-/// The file cut short or garbled is either read whole, or set aside untouched.
-std::string SetAsideOrRead(const fs::path& folder, const std::string& damaged, bool readsWhole) {
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        if (entry.path().filename().string().starts_with(std::string(DiskStore::fileName) + ".unreadable")) {
-            if (entry.path().string().ends_with("-wal")) continue;
-            return Contents(entry.path()) == damaged ? "" : "the file that was set aside is not the one that was found";
-        }
-    }
-    return damaged.empty() || readsWhole ? "" : "the file was neither read whole nor set aside";
-}
-
 std::vector<Case> FileCases(const fs::path& playedFolder, const StoredValues& played) {
     const std::string whole = Contents(playedFolder / DiskStore::fileName);
     std::vector<std::pair<std::string, std::string>> damages = {
@@ -197,8 +187,8 @@ std::vector<Case> FileCases(const fs::path& playedFolder, const StoredValues& pl
     for (auto& [name, bytes] : damages) {
         Case damaged{.name = "the store " + name};
         damaged.damage = [bytes](const fs::path& folder) { Overwrite(folder / DiskStore::fileName, bytes); };
-        damaged.check = [bytes, readsWhole = ReadsWhole(bytes, played)](const fs::path& folder) {
-            return SetAsideOrRead(folder, bytes, readsWhole);
+        damaged.check = [bytes, played, readsWhole = ReadsWhole(bytes, played)](const fs::path& folder) {
+            return SetAsideOrRead(folder, bytes, readsWhole, played);
         };
         cases.push_back(std::move(damaged));
     }
@@ -389,10 +379,37 @@ private:
     int refused = 0;
 };
 
+/// The keys that the game deletes of itself in play, so that a store read whole may lack them afterwards.
+constexpr std::string_view keysThatPlayForgets[] = {MoneyAnimator::owedKey};
+
+/// The first of the played keys that the store lacks after play, less those that play forgets; empty when none.
+std::string LostInPlay(const fs::path& folder, const StoredValues& played) {
+    const StoredValues after = Stored(folder);
+    for (const auto& [key, value] : played) {
+        if (after.contains(key) || std::ranges::find(keysThatPlayForgets, key) != std::end(keysThatPlayForgets)) {
+            continue;
+        }
+        return fmt::format("the file was read whole, but {} was gone after play", key);
+    }
+    return {};
+}
+
 }  // namespace
 
 Report Damage(const DriverSetup& setup, bool quick) {
     return Sweep(setup, quick).Run();
+}
+
+std::string SetAsideOrRead(const fs::path& folder, const std::string& damaged, bool readsWhole,
+                           const StoredValues& played) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(std::string(DiskStore::fileName) + ".unreadable")) {
+            if (entry.path().string().ends_with("-wal")) continue;
+            return Contents(entry.path()) == damaged ? "" : "the file that was set aside is not the one that was found";
+        }
+    }
+    if (damaged.empty()) return {};
+    return readsWhole ? LostInPlay(folder, played) : "the file was neither read whole nor set aside";
 }
 
 }  // namespace tarnline::drive

@@ -93,6 +93,7 @@ void Witness::Attach() {
     rewardDueBy.reset();
     misratedSince.reset();
     rewardAfterRace = false;
+    raceCallFrame = -1;
     rewardAwaitedGarage = false;
     winOpen = false;
     anchor = engine::GameObject::Create("Witness");
@@ -104,7 +105,7 @@ void Witness::Attach() {
     EventManager::OnAddGold.Add(owner, [this](int amount) { amount > 0 ? Grant() : void(); });
     EventManager::OnAddTicket.Add(owner, [this](int amount) { amount > 0 ? Grant() : void(); });
     EventManager::OnAddNos.Add(owner, [this](int amount) { amount > 0 ? Grant() : void(); });
-    EventManager::OnRewardStarted.Add(owner, [this] { Grant(); });
+    EventManager::OnRewardStarted.Add(owner, [this] { Grant(Payment::Boost); });
     EventManager::OnF1Activated.Add(owner, [this](bool on) { on ? Grant() : void(); });
     EventManager::OnClaimDailyReward.Add(owner, [this] { Grant(); });
     EventManager::OnQuestCompleted.Add(owner, [this] { Grant(); });
@@ -128,9 +129,13 @@ void Witness::Attach() {
     EventManager::OnSceneLoaded.Add(owner, [this](Scenes scene) { scene == Scenes::DRIFT ? GarageLoaded() : void(); });
 }
 
-void Witness::Grant() {
+void Witness::Grant(Payment payment) {
     if (std::exchange(grantFrame, Time::Frame()) != grantFrame) grantsInFrame = 0;
     ++grantsInFrame;
+    // A payment in the frame of the race's call is the advert's, credited as the race begins.
+    if (grantFrame == raceCallFrame) rewardAfterRace = false;
+    // Only a boost is paid on the garage's return; the coins of a drift there pay nothing that is owed.
+    if (rewardAwaitedGarage && payment != Payment::Boost) return;
     rewardDueBy.reset();
     rewardAwaitedGarage = false;
 }
@@ -165,6 +170,7 @@ void Witness::RewardedAdvertClosed() {
 // A boost won in the moment before the race is called begins when the garage is back. What the race pays is no
 // payment of the advert's, so the reward is looked for from then on.
 void Witness::RaceCalled() {
+    raceCallFrame = Time::Frame();
     if (rewardDueBy) rewardAfterRace = true;
     rewardDueBy.reset();
 }
@@ -188,7 +194,7 @@ void Witness::Inspect() {
     // The customization menu ends every boost, so the claim-all offer's boosts wait until it is left.
     const auto menu = CustomizationManager::Instance;
     if (rewardDueBy && menu && menu->IsCustomizationEnabled) rewardDueBy = Time::Unscaled() + rewardFlightSeconds;
-    if (rewardDueBy && BoostsRewound(boostsWhenShown)) Grant();
+    if (rewardDueBy && BoostsRewound(boostsWhenShown)) Grant(Payment::Boost);
     if (rewardDueBy && Time::Unscaled() > *rewardDueBy) {
         rewardDueBy.reset();
         faults.push_back(

@@ -34,7 +34,9 @@ public:
     int WinsPaid() const { return winsPaid; }
 
 private:
-    void Grant();
+    enum class Payment { Any, Boost };
+
+    void Grant(Payment payment = Payment::Any);
     void RewardedAdvertClosed();
     void RaceCalled();
     void RaceWon();
@@ -57,6 +59,7 @@ private:
     std::optional<double> rewardDueBy;
     /// The race was called while a reward was due: it is looked for once the garage is back.
     bool rewardAfterRace = false;
+    int64_t raceCallFrame = -1;
     bool rewardAwaitedGarage = false;
     std::string_view rewardScreen;
     std::string rewardPlacement;
