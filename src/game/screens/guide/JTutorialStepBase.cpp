@@ -1,7 +1,9 @@
 #include "game/screens/guide/JTutorialStepBase.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/RectTransform.h"
 #include "game/screens/guide/JessicaDialogScreen.h"
@@ -66,6 +68,13 @@ bool IHighlightedStep::IsInView() const {
     return Interface::IsShown(*targetButton->gameObject) && Rect{{}, Vec2(Screen::Size())}.Contains(centre);
 }
 
+// A button that its panel has begun to put away takes no press, though it still stands in view for the moment of its
+// slide: lifted then, above a backdrop that shields all else, it would leave the player no way on.
+bool IHighlightedStep::IsPressable() const {
+    const Handle<Button> button = targetButton->GetComponent<Button>();
+    return (!button || button->interactable) && CanvasGroup::AllowsInteraction(*targetButton);
+}
+
 Routine IHighlightedStep::PresentOnceInView() {
     co_await UntilAtRestInView();
     Present();
@@ -90,7 +99,7 @@ Routine IHighlightedStep::UntilAtRestInView() {
         BringIntoView();
         const Vec3 before = home->Position();
         co_await NextFrame();
-        still = home->Position() == before && IsInView() && CanBeDone() ? still + 1 : 0;
+        still = home->Position() == before && IsInView() && IsPressable() && CanBeDone() ? still + 1 : 0;
     }
 }
 

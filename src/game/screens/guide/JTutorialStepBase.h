@@ -65,6 +65,7 @@ protected:
 
 private:
     bool IsInView() const;
+    bool IsPressable() const;
     Routine UntilAtRestInView();
 
     Handle<Transform> highlightedObjectParent;

@@ -1,4 +1,5 @@
 #include "engine/ui/Button.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/events/UIEventManager.h"
@@ -165,6 +166,35 @@ TEST_F(Guide, TheFormulaCarThatComesFreeDuringARaceWaitsInTheGarage) {
             wait until visible Lifted/Ready within 60
             tap Lifted/Button
             expect stored JTutorialCompleted is 1)");
+}
+
+// The style tab opens its menu in the moment that the formula car comes free, which puts the car's button away: lifted
+// then, it could not be pressed, and the backdrop would shield the way out of the menu. Whichever frame the tab is
+// tapped in, the car is lifted only where a press takes it.
+TEST_F(Guide, LiftsTheFormulaCarOnlyWhereAPressTakesIt) {
+    const auto shielded = [] {
+        return engine::Interface::IsShown(*engine::GameObject::Find("GuideBackdrop", engine::Search::IncludeInactive));
+    };
+    for (int frames = 0; frames <= 8; ++frames) {
+        SCOPED_TRACE(fmt::format("the style tab tapped {} frames after the car came free", frames));
+        // The store lives on from the last turn, in which the guide was finished.
+        Play("seed JTutorialCompleted 0\nseed JT_Step7 0");
+        ResumeAt(7, 500);
+        Play("wait until visible FormulaCar/Offer/Button/Ready within 60");
+        driver.Wait(frames / static_cast<double>(engine::Time::framesPerSecond));
+        // Once she has lifted the car, the backdrop shields the tab.
+        if (!shielded()) Play("tap StyleTab");
+        Play("wait 1");
+        if (shielded()) {
+            Play("expect ready Lifted/Button");
+        } else {
+            Play("tap LeaveCustomization");
+        }
+        Play(R"(wait until ready Lifted/Button within 30
+                tap Lifted/Button
+                expect stored JTutorialCompleted is 1)");
+        driver.Quit();
+    }
 }
 
 // Whatever has moved the tunings away in the moment before she lifts the rust's buy button, she brings it back first:
