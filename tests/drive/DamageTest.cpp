@@ -46,12 +46,20 @@ TEST(Damage, JudgesAStoreReadWholeByTheKeysThatItStillHoldsAfterPlay) {
         } else {
             EXPECT_THAT(judged, HasSubstr(store.fault));
         }
-        // Bytes that do not read whole must have been set aside, whatever the store now holds.
-        EXPECT_THAT(SetAsideOrRead(folder, "damaged bytes", false, played), HasSubstr("neither read whole"));
-        std::ofstream(folder / (std::string(engine::DiskStore::fileName) + ".unreadable")) << "damaged bytes";
-        EXPECT_THAT(SetAsideOrRead(folder, "damaged bytes", false, played), IsEmpty());
-        EXPECT_THAT(SetAsideOrRead(folder, "other bytes", false, played), HasSubstr("not the one that was found"));
     }
+}
+
+// Bytes that do not read whole must have been set aside as they were, whatever the store holds after play.
+TEST(Damage, JudgesAStoreThatDoesNotReadWholeByTheFileSetAside) {
+    const fs::path folder = fs::path(testing::TempDir()) / "damage-set-aside";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    engine::DiskStore(folder).Commit(std::array{engine::StoredChange{"MyFirstTime", 1}});
+    const engine::StoredValues played = {{"PlayerCurrentLeague", 2}};
+    EXPECT_THAT(SetAsideOrRead(folder, "damaged bytes", false, played), HasSubstr("neither read whole"));
+    std::ofstream(folder / (std::string(engine::DiskStore::fileName) + ".unreadable")) << "damaged bytes";
+    EXPECT_THAT(SetAsideOrRead(folder, "damaged bytes", false, played), IsEmpty());
+    EXPECT_THAT(SetAsideOrRead(folder, "other bytes", false, played), HasSubstr("not the one that was found"));
 }
 
 }  // namespace

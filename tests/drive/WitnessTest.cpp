@@ -54,6 +54,12 @@ TEST_F(WitnessOfAnnouncements, AwaitsABoostCutOffByTheRaceUntilTheBoostItselfBeg
         {"nothing", [] {}, false},
         {"a drift's coins", [] { EventManager::OnAddCoin(40, true); }, false},
         {"gold", [] { EventManager::OnAddGold(1); }, false},
+        {"another advert, then a drift's coins",
+         [] {
+             WatchAnAdvertThatPaysLater();
+             EventManager::OnAddCoin(40, true);
+         },
+         false},
         {"the boost", [] { EventManager::OnRewardStarted(RewardedType::INCOME); }, true},
     };
     for (const Case& garage : cases) {

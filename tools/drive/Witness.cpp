@@ -94,7 +94,7 @@ void Witness::Attach() {
     misratedSince.reset();
     rewardAfterRace = false;
     raceCallFrame = -1;
-    rewardAwaitedGarage = false;
+    boostDueBy.reset();
     winOpen = false;
     anchor = engine::GameObject::Create("Witness");
     anchor->SurviveSceneChanges();
@@ -132,17 +132,17 @@ void Witness::Attach() {
 void Witness::Grant(Payment payment) {
     if (std::exchange(grantFrame, Time::Frame()) != grantFrame) grantsInFrame = 0;
     ++grantsInFrame;
-    // A payment in the frame of the race's call is the advert's, credited as the race begins.
-    if (grantFrame == raceCallFrame) rewardAfterRace = false;
-    // Only a boost is paid on the garage's return; the coins of a drift there pay nothing that is owed.
-    if (rewardAwaitedGarage && payment != Payment::Boost) return;
+    // Coins credited in the frame of the race's call are the advert's, paid as the race begins.
+    if (grantFrame == raceCallFrame && payment == Payment::Coins) rewardAfterRace = false;
+    // A boost owed from before the race is paid by its start alone: the coins of a drift in the garage pay nothing of
+    // it.
+    if (payment == Payment::Boost) boostDueBy.reset();
     rewardDueBy.reset();
-    rewardAwaitedGarage = false;
 }
 
 void Witness::CoinAdded(double amount) {
     if (amount <= 0) return;
-    Grant();
+    Grant(Payment::Coins);
     if (!winOpen || !IsOn(UIScreenType::WIN)) return;
     if (++winPayments == 2)
         faults.push_back({"reward", fmt::format("a won race paid twice, the second time {}", amount)});
@@ -161,7 +161,6 @@ void Witness::RewardedAdvertClosed() {
     ++advertsWatched;
     if (paidNow) return;
     rewardDueBy = Time::Unscaled() + rewardFlightSeconds;
-    rewardAwaitedGarage = false;
     rewardScreen = UIEventManager::instance ? EnumName(UIEventManager::instance->GetCurrentScreen()) : "none";
     // What the placement announced for its analytics.
     rewardPlacement = AnalyticsDataContainer::Instance()->GetParameter(DataTypes::AdType).at(0).value.value_or("");
@@ -171,7 +170,11 @@ void Witness::RewardedAdvertClosed() {
 // payment of the advert's, so the reward is looked for from then on.
 void Witness::RaceCalled() {
     raceCallFrame = Time::Frame();
-    if (rewardDueBy) rewardAfterRace = true;
+    if (rewardDueBy) {
+        rewardAfterRace = true;
+        owedPlacement = rewardPlacement;
+        owedScreen = rewardScreen;
+    }
     rewardDueBy.reset();
 }
 
@@ -181,10 +184,7 @@ void Witness::RaceWon() {
 }
 
 void Witness::GarageLoaded() {
-    if (std::exchange(rewardAfterRace, false)) {
-        rewardDueBy = Time::Unscaled() + rewardFlightSeconds;
-        rewardAwaitedGarage = true;
-    }
+    if (std::exchange(rewardAfterRace, false)) boostDueBy = Time::Unscaled() + rewardFlightSeconds;
     if (!std::exchange(winOpen, false)) return;
     if (winPayments == 0) faults.push_back({"reward", "a won race paid nothing on the way back to the garage"});
     winsPaid += winPayments > 0;
@@ -193,16 +193,22 @@ void Witness::GarageLoaded() {
 void Witness::Inspect() {
     // The customization menu ends every boost, so the claim-all offer's boosts wait until it is left.
     const auto menu = CustomizationManager::Instance;
-    if (rewardDueBy && menu && menu->IsCustomizationEnabled) rewardDueBy = Time::Unscaled() + rewardFlightSeconds;
-    if (rewardDueBy && BoostsRewound(boostsWhenShown)) Grant(Payment::Boost);
-    if (rewardDueBy && Time::Unscaled() > *rewardDueBy) {
-        rewardDueBy.reset();
+    const double now = Time::Unscaled();
+    for (std::optional<double>* due : {&rewardDueBy, &boostDueBy}) {
+        if (*due && menu && menu->IsCustomizationEnabled) *due = now + rewardFlightSeconds;
+    }
+    if ((rewardDueBy || boostDueBy) && BoostsRewound(boostsWhenShown)) Grant(Payment::Boost);
+    const auto unpaid = [&](std::optional<double>& due, std::string_view placement, std::string_view screen,
+                            std::string_view after) {
+        if (!due || now <= *due) return;
+        due.reset();
         faults.push_back(
             {"reward",
              fmt::format("a rewarded advert ({}) watched to its end on the screen {} paid nothing within {} s{}",
-                         rewardPlacement, rewardScreen, rewardFlightSeconds,
-                         std::exchange(rewardAwaitedGarage, false) ? " of the garage's return" : "")});
-    }
+                         placement, screen, rewardFlightSeconds, after)});
+    };
+    unpaid(rewardDueBy, rewardPlacement, rewardScreen, "");
+    unpaid(boostDueBy, owedPlacement, owedScreen, " of the garage's return");
     InspectPurses();
     InspectRating();
 }

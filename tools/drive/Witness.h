@@ -16,7 +16,7 @@ namespace tarnline::drive {
 class Witness {
 public:
     struct Finding {
-        /// "money" or "reward".
+        /// "money", "reward" or "rating".
         std::string kind;
         std::string what;
     };
@@ -34,7 +34,7 @@ public:
     int WinsPaid() const { return winsPaid; }
 
 private:
-    enum class Payment { Any, Boost };
+    enum class Payment { Any, Coins, Boost };
 
     void Grant(Payment payment = Payment::Any);
     void RewardedAdvertClosed();
@@ -57,12 +57,16 @@ private:
     std::array<float, 3> boostsWhenShown{};
     /// A watched advert's reward that has not been seen yet, until that unscaled time.
     std::optional<double> rewardDueBy;
-    /// The race was called while a reward was due: it is looked for once the garage is back.
-    bool rewardAfterRace = false;
-    int64_t raceCallFrame = -1;
-    bool rewardAwaitedGarage = false;
     std::string_view rewardScreen;
     std::string rewardPlacement;
+    /// The race was called while a reward was due: it is a boost, owed until it begins when the garage is back, apart
+    /// from whatever other adverts are watched there.
+    bool rewardAfterRace = false;
+    std::optional<double> boostDueBy;
+    std::string_view owedScreen;
+    std::string owedPlacement;
+    /// The frame in which the race button was last pressed.
+    int64_t raceCallFrame = -1;
 
     /// Since when the race button has rated the next race wrongly, in unscaled time; reported once a run.
     std::optional<double> misratedSince;
