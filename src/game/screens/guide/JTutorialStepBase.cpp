@@ -3,7 +3,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/RectTransform.h"
 #include "game/screens/guide/JessicaDialogScreen.h"
@@ -45,16 +44,19 @@ void IHighlightedStep::Lift() {
     // Put back where it was found, rather than at a fixed place, so that a reordered screen keeps its order.
     targetSiblingIndex = targetButton->SiblingIndex();
     targetPlace = targetButton.As<RectTransform>()->AnchoredPosition();
+    targetSize = targetButton.As<RectTransform>()->SizeDelta();
     targetButton->SetParent(highlightedObjectParent);
 }
 
 // Where it was in its parent, and not where it is on the screen: a parent that has moved meanwhile, with a new size of
-// the screen, may no longer lay it out.
+// the screen, may no longer lay it out. Its size goes back too, for a button stretched over its home, such as a tab, is
+// given the size of the whole screen less its own while it is lifted.
 void IHighlightedStep::PutBack() {
     if (!targetButtonParent) return;
     targetButton->SetParent(std::exchange(targetButtonParent, {}));
     targetButton->SetSiblingIndex(targetSiblingIndex);
     targetButton.As<RectTransform>()->SetAnchoredPosition(targetPlace);
+    targetButton.As<RectTransform>()->SetSizeDelta(targetSize);
 }
 
 void IHighlightedStep::Present() {
@@ -69,10 +71,11 @@ bool IHighlightedStep::IsInView() const {
 }
 
 // A button that its panel has begun to put away takes no press, though it still stands in view for the moment of its
-// slide: lifted then, above a backdrop that shields all else, it would leave the player no way on.
+// slide: lifted then, above a backdrop that shields all else, it would leave the player no way on. The groups around
+// its home are not asked: the guide's lock holds them, and the lifted button leaves them.
 bool IHighlightedStep::IsPressable() const {
     const Handle<Button> button = targetButton->GetComponent<Button>();
-    return (!button || button->interactable) && CanvasGroup::AllowsInteraction(*targetButton);
+    return !button || button->interactable;
 }
 
 Routine IHighlightedStep::PresentOnceInView() {

@@ -73,6 +73,7 @@ private:
     Handle<Transform> targetButtonParent;
     int targetSiblingIndex = 0;
     Vec2 targetPlace;
+    Vec2 targetSize;
 };
 
 }  // namespace tarnline

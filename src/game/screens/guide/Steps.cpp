@@ -90,9 +90,11 @@ public:
         buttonDefiner->OnActivate();
         Present();
         BottomPanelController::Instance->tuningButton->interactable = true;
+        StartCoroutine(KeepInViewAcrossResizes());
     }
 
     void EndStep() override {
+        StopAllCoroutines();
         Withdraw();
         _stepCompleted = true;
         BottomPanelController::Instance->tuningButton->interactable = false;

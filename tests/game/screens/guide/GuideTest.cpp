@@ -233,7 +233,8 @@ TEST_F(Guide, AButtonSheHasLiftedStaysInReachWhenTheScreenChangesSize) {
         std::string button;
         std::string done;
     };
-    for (const Case& c : {Case{3, "Lifted/BuyTuning", "intermediaryStep3Runing is 1"},
+    for (const Case& c : {Case{2, "Lifted/TuningTab", "JTutorialStepIndex is 3"},
+                          Case{3, "Lifted/BuyTuning", "intermediaryStep3Runing is 1"},
                           Case{5, "Lifted/PowerCard", "JTutorialStepIndex is 6"}}) {
         SCOPED_TRACE(c.button);
         ResumeAt(c.step, 500);
