@@ -60,6 +60,15 @@ TEST_F(WitnessOfAnnouncements, AwaitsABoostCutOffByTheRaceUntilTheBoostItselfBeg
              EventManager::OnAddCoin(40, true);
          },
          false},
+        {"another advert, whose own boost begins as it closes",
+         [] {
+             FullScreenAds& rewarded = Mediation::Get().Rewarded();
+             rewarded.OnDisplayed();
+             rewarded.OnReceivedReward();
+             EventManager::OnRewardStarted(RewardedType::SPEED);
+             rewarded.OnHidden();
+         },
+         false},
         {"the boost", [] { EventManager::OnRewardStarted(RewardedType::INCOME); }, true},
     };
     for (const Case& garage : cases) {
@@ -85,15 +94,19 @@ TEST_F(WitnessOfAnnouncements, AwaitsABoostCutOffByTheRaceUntilTheBoostItselfBeg
 }
 
 // Money credited as the race begins, in the frame of its call, is the advert's payment: nothing is owed after the race.
-TEST_F(WitnessOfAnnouncements, TakesAPaymentInTheFrameOfTheRacesCallForTheAdvertsOwn) {
-    WatchAnAdvertThatPaysLater();
-    Watch(0.5);
-    UIEventManager::OnClickRaceButton();
-    EventManager::OnAddCoin(120, false);
-    Watch(8);
-    EventManager::OnSceneLoaded(Scenes::DRIFT);
-    Watch(8);
-    EXPECT_THAT(witness.TakeFaults(), IsEmpty());
+// Another grant in that frame is not.
+TEST_F(WitnessOfAnnouncements, TakesCoinsInTheFrameOfTheRacesCallForTheAdvertsOwn) {
+    for (const bool coins : {true, false}) {
+        SCOPED_TRACE(coins ? "coins" : "gold");
+        WatchAnAdvertThatPaysLater();
+        Watch(0.5);
+        UIEventManager::OnClickRaceButton();
+        coins ? EventManager::OnAddCoin(120, false) : EventManager::OnAddGold(1);
+        Watch(8);
+        EventManager::OnSceneLoaded(Scenes::DRIFT);
+        Watch(8);
+        EXPECT_THAT(witness.TakeFaults(), SizeIs(coins ? 0 : 1));
+    }
 }
 
 // The race button's rating is worked out whenever what it rests on changes; one that stays wrong is reported once.

@@ -95,6 +95,7 @@ void Witness::Attach() {
     rewardAfterRace = false;
     raceCallFrame = -1;
     boostDueBy.reset();
+    settledOwed.reset();
     winOpen = false;
     anchor = engine::GameObject::Create("Witness");
     anchor->SurviveSceneChanges();
@@ -135,8 +136,8 @@ void Witness::Grant(Payment payment) {
     // Coins credited in the frame of the race's call are the advert's, paid as the race begins.
     if (grantFrame == raceCallFrame && payment == Payment::Coins) rewardAfterRace = false;
     // A boost owed from before the race is paid by its start alone: the coins of a drift in the garage pay nothing of
-    // it.
-    if (payment == Payment::Boost) boostDueBy.reset();
+    // it. A start that turns out to be an advert's own, when it closes in this frame, gives the debt back.
+    if (payment == Payment::Boost && boostDueBy) settledOwed = {grantFrame, *std::exchange(boostDueBy, std::nullopt)};
     rewardDueBy.reset();
 }
 
@@ -149,6 +150,8 @@ void Witness::CoinAdded(double amount) {
 }
 
 void Witness::RewardedAdvertClosed() {
+    if (settledOwed && settledOwed->first == Time::Frame()) boostDueBy = settledOwed->second;
+    settledOwed.reset();
     // The advert's own payment came in this frame, before this listener. A step towards an event league is announced
     // by nothing but its card, and an offer's item by nothing but the item.
     const bool paidNow = (grantFrame == Time::Frame() && grantsInFrame > 0) || EventUnlocks() > unlocksWhenShown ||
@@ -197,7 +200,8 @@ void Witness::Inspect() {
     for (std::optional<double>* due : {&rewardDueBy, &boostDueBy}) {
         if (*due && menu && menu->IsCustomizationEnabled) *due = now + rewardFlightSeconds;
     }
-    if ((rewardDueBy || boostDueBy) && BoostsRewound(boostsWhenShown)) Grant(Payment::Boost);
+    // A boost given its whole time again announces no start; the snapshot is of the last advert, which it pays.
+    if (rewardDueBy && BoostsRewound(boostsWhenShown)) rewardDueBy.reset();
     const auto unpaid = [&](std::optional<double>& due, std::string_view placement, std::string_view screen,
                             std::string_view after) {
         if (!due || now <= *due) return;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ private:
     /// from whatever other adverts are watched there.
     bool rewardAfterRace = false;
     std::optional<double> boostDueBy;
+    /// The frame in which a boost's start settled that debt, and its deadline, until the frame is seen to end.
+    std::optional<std::pair<int64_t, double>> settledOwed;
     std::string_view owedScreen;
     std::string owedPlacement;
     /// The frame in which the race button was last pressed.

@@ -26,10 +26,10 @@ public:
 
     Handle<Button> raceButton;
 
-private:
     /// The customization menu is open, and has put the race button away.
     static bool IsDressing();
 
+private:
     void Awake() override;
     void OnEnable() override;
     void Start() override;

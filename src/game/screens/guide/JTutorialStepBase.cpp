@@ -71,8 +71,8 @@ bool IHighlightedStep::IsInView() const {
 }
 
 // A button that its panel has begun to put away takes no press, though it still stands in view for the moment of its
-// slide: lifted then, above a backdrop that shields all else, it would leave the player no way on. The groups around
-// its home are not asked: the guide's lock holds them, and the lifted button leaves them.
+// slide: lifted then, above a backdrop that shields all else, it would leave the player no way on. Such a panel turns
+// its buttons off itself; the groups around the button's home are left out, as the button leaves them when lifted.
 bool IHighlightedStep::IsPressable() const {
     const Handle<Button> button = targetButton->GetComponent<Button>();
     return !button || button->interactable;

@@ -9,6 +9,7 @@
 #include "game/economy/wallet/CoinManager.h"
 #include "game/screens/framework/UIDynamicArea.h"
 #include "game/screens/garage/BottomPanelController.h"
+#include "game/screens/garage/GameScreen.h"
 #include "game/screens/guide/JTutorialStepBase.h"
 #include "game/screens/guide/JessicaTutorialManager.h"
 #include "game/screens/guide/Step3.h"
@@ -164,6 +165,10 @@ public:
     }
 
     void EndStep() override { Withdraw(); }
+
+    // The race button refuses a race while the car is being dressed: lifted over the open menu, it would end the step
+    // with no race.
+    bool CanBeDone() const override { return !GameScreen::IsDressing(); }
 
 private:
     static constexpr float waitSeconds = 1;

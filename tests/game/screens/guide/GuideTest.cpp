@@ -168,32 +168,47 @@ TEST_F(Guide, TheFormulaCarThatComesFreeDuringARaceWaitsInTheGarage) {
             expect stored JTutorialCompleted is 1)");
 }
 
-// The style tab opens its menu in the moment that the formula car comes free, which puts the car's button away: lifted
-// then, it could not be pressed, and the backdrop would shield the way out of the menu. Whichever frame the tab is
-// tapped in, the car is lifted only where a press takes it.
-TEST_F(Guide, LiftsTheFormulaCarOnlyWhereAPressTakesIt) {
+// The style tab opens its menu in the moment that a step lifts its button: the formula car's button is put away, and
+// the race button refuses a race while the car is dressed. Lifted then, the car's button could not be pressed, with the
+// way out of the menu under the backdrop, and the race button would end its step with no race. Whichever frame the tab
+// is tapped in, a button is lifted only where a press does what she asks.
+TEST_F(Guide, LiftsAButtonOnlyWhereAPressDoesWhatSheAsks) {
+    struct Case {
+        int step;
+        /// Waits for a moment shortly before she lifts the button; the tab is tried from then on, a frame later each
+        /// time.
+        std::function<void()> awaitMoment;
+        int frames;
+        std::string button, done;
+    };
     const auto shielded = [] {
         return engine::Interface::IsShown(*engine::GameObject::Find("GuideBackdrop", engine::Search::IncludeInactive));
     };
-    for (int frames = 0; frames <= 8; ++frames) {
-        SCOPED_TRACE(fmt::format("the style tab tapped {} frames after the car came free", frames));
-        // The store lives on from the last turn, in which the guide was finished.
-        Play("seed JTutorialCompleted 0\nseed JT_Step7 0");
-        ResumeAt(7, 500);
-        Play("wait until visible FormulaCar/Offer/Button/Ready within 60");
-        driver.Wait(frames / static_cast<double>(engine::Time::framesPerSecond));
-        // Once she has lifted the car, the backdrop shields the tab.
-        if (!shielded()) Play("tap StyleTab");
-        Play("wait 1");
-        if (shielded()) {
-            Play("expect ready Lifted/Button");
-        } else {
-            Play("tap LeaveCustomization");
+    const std::vector<Case> cases = {
+        {7, [this] { Play("wait until visible FormulaCar/Offer/Button/Ready within 60"); }, 9, "Lifted/Button",
+         "stored JTutorialCompleted is 1"},
+        // She lifts the race button a moment after the title's tap, once it has come in.
+        {6, [] {}, 9, "Lifted/RaceButton", "scene is DRAG"},
+    };
+    for (const Case& c : cases) {
+        for (int frames = 0; frames < c.frames; ++frames) {
+            SCOPED_TRACE(fmt::format("{}: the style tab tapped {} frames after the moment", c.button, frames));
+            try {
+                // The store lives on from the last turn, in which the guide went on.
+                Play("seed JTutorialCompleted 0\nseed JT_Step7 0");
+                ResumeAt(c.step, 500);
+                c.awaitMoment();
+                driver.Wait(frames / static_cast<double>(engine::Time::framesPerSecond));
+                // Once she has lifted the button, the backdrop shields the tab.
+                if (!shielded()) Play("tap StyleTab");
+                Play("wait 1");
+                Play(shielded() ? "expect ready " + c.button : "tap LeaveCustomization");
+                Play(fmt::format("wait until ready {} within 30\ntap {}\nwait until {}", c.button, c.button, c.done));
+            } catch (const drive::Failure& failure) {
+                ADD_FAILURE() << failure.what();
+            }
+            driver.Quit();
         }
-        Play(R"(wait until ready Lifted/Button within 30
-                tap Lifted/Button
-                expect stored JTutorialCompleted is 1)");
-        driver.Quit();
     }
 }
 
