@@ -97,6 +97,7 @@ void FlatBatch::Clear() {
     indices.clear();
     runs.clear();
     coverIndices.clear();
+    pieces.clear();
     covers = {};
     onScreen = false;
     layer = 0;
@@ -107,10 +108,12 @@ void FlatBatch::Clear() {
 void FlatBatch::BeginScreen() {
     EndRun();
     onScreen = true;
+    firstScreenIndex = static_cast<uint32_t>(indices.size());
 }
 
 void FlatBatch::EndScreen() {
     EndRun();
+    GatherPieces();
     covers = {.firstIndex = static_cast<uint32_t>(indices.size()),
               .indexCount = static_cast<uint32_t>(coverIndices.size())};
     indices.insert(indices.end(), coverIndices.begin(), coverIndices.end());
@@ -133,11 +136,25 @@ void FlatBatch::AddPolygon(std::span<const FlatVertex> corners) {
 }
 
 void FlatBatch::AddFan(std::span<const FlatVertex> corners) {
-    JoinRun();
+    if (onScreen) {
+        JoinPiece();
+    } else {
+        JoinRun();
+    }
     const auto first = static_cast<uint32_t>(vertices.size());
     for (const FlatVertex& corner : corners) Push(corner);
     for (uint32_t i = 2; i < corners.size(); ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
-    runs.back().indexCount = static_cast<uint32_t>(indices.size()) - runs.back().firstIndex;
+    const auto added = static_cast<uint32_t>(indices.size());
+    if (!onScreen) {
+        runs.back().indexCount = added - runs.back().firstIndex;
+        return;
+    }
+    Piece& piece = pieces.back();
+    piece.indexCount = added - piece.firstIndex;
+    for (const FlatVertex& corner : corners) {
+        piece.extent.min = glm::min(piece.extent.min, Vec2(corner.position));
+        piece.extent.max = glm::max(piece.extent.max, Vec2(corner.position));
+    }
 }
 
 void FlatBatch::JoinRun() {
@@ -155,10 +172,57 @@ void FlatBatch::JoinRun() {
 
     Run& run = runs.back();
     run.hasField |= style.field.has_value();
-    stamp.mode = style.texture ? placeIn(run) : noTexture;
-    if (style.texture && stamp.mode == run.textureCount) run.textures[run.textureCount++] = style.texture;
-    if (style.blend == BlendMode::Additive) stamp.mode += additiveFlag;
-    if (style.grey) stamp.mode += greyFlag;
+    const int place = style.texture ? placeIn(run) : noTexture;
+    if (style.texture && place == run.textureCount) run.textures[run.textureCount++] = style.texture;
+    stamp.mode = Mode(place);
+}
+
+void FlatBatch::JoinPiece() {
+    if (styleHasJoined) return;
+    styleHasJoined = true;
+    pieces.push_back({.firstIndex = static_cast<uint32_t>(indices.size()),
+                      .texture = style.texture,
+                      .hasField = style.field.has_value()});
+    stamp.mode = Mode(style.texture ? 0 : noTexture);
+}
+
+uint8_t FlatBatch::Mode(int place) const {
+    return static_cast<uint8_t>(place + (style.blend == BlendMode::Additive ? additiveFlag : 0) +
+                                (style.grey ? greyFlag : 0));
+}
+
+// A piece joins the first run of its texture that comes after every run that holds a piece beneath it: in the run of
+// such a piece if it has the same texture, since a run keeps the order of its pieces, and after it otherwise. Only the
+// order of pieces that overlap shows in the picture.
+void FlatBatch::GatherPieces() {
+    const size_t firstRun = runs.size();
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        Piece& piece = pieces[i];
+        size_t earliest = firstRun;
+        for (size_t below = 0; below < i && earliest < runs.size(); ++below) {
+            const Piece& under = pieces[below];
+            if (!Overlap(under.extent, piece.extent)) continue;
+            earliest = std::max(earliest, under.run + (under.texture == piece.texture ? 0 : 1));
+        }
+        piece.run = earliest;
+        while (piece.run < runs.size() && runs[piece.run].textures[0] != piece.texture) ++piece.run;
+        if (piece.run == runs.size()) {
+            runs.push_back({.textures = {piece.texture}, .textureCount = piece.texture ? 1 : 0});
+        }
+        runs[piece.run].hasField |= piece.hasField;
+    }
+
+    added.assign(indices.begin() + firstScreenIndex, indices.end());
+    auto next = indices.begin() + firstScreenIndex;
+    for (size_t run = firstRun; run < runs.size(); ++run) {
+        runs[run].firstIndex = static_cast<uint32_t>(next - indices.begin());
+        for (const Piece& piece : pieces) {
+            if (piece.run != run) continue;
+            const auto from = added.begin() + (piece.firstIndex - firstScreenIndex);
+            next = std::copy(from, from + piece.indexCount, next);
+        }
+        runs[run].indexCount = static_cast<uint32_t>(next - indices.begin()) - runs[run].firstIndex;
+    }
 }
 
 void FlatBatch::Push(const FlatVertex& vertex) {

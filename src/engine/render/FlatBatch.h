@@ -46,8 +46,9 @@ struct FlatStyle {
 };
 
 /// Collects the unlit, two-sided triangles of one picture, which are drawn in the order given: interface, text,
-/// sprites, particles and trails. No change of style begins a new draw call, until there are more textures than one
-/// call holds.
+/// sprites, particles and trails. In the world no change of style begins a new draw call, until there are more textures
+/// than one call holds. On the screen each call has one texture, or none, and what does not overlap may be drawn out of
+/// the order given, so that a call samples one texture a fragment and the calls stay few.
 class FlatBatch {
 public:
     static constexpr int texturesPerRun = 2;
@@ -96,7 +97,7 @@ public:
     /// What is added from now on is on the screen: each setting of the style begins a layer, whose number is the z of
     /// its vertices, and covers are kept.
     void BeginScreen();
-    /// Puts the covers' triangles after all the runs.
+    /// Gathers the screen's layers into runs, and puts the covers' triangles after all the runs.
     void EndScreen();
 
     std::span<const PackedVertex> Vertices() const { return vertices; }
@@ -108,9 +109,24 @@ public:
     int ScreenLayers() const { return layer + 1; }
 
 private:
+    /// The triangles of one layer of the screen, until they are given a run.
+    struct Piece {
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+        const Texture* texture = nullptr;
+        bool hasField = false;
+        /// On the screen, in pixels. What does not meet it may be drawn before or after it.
+        Rect extent{Vec2(infinity), Vec2(-infinity)};
+        size_t run = 0;
+    };
+
     void AddPolygon(std::span<const FlatVertex> corners);
     void AddFan(std::span<const FlatVertex> corners);
     void JoinRun();
+    void JoinPiece();
+    /// The texture's place in its run, and the style's flags.
+    uint8_t Mode(int place) const;
+    void GatherPieces();
     void Push(const FlatVertex& vertex);
 
     std::vector<PackedVertex> vertices;
@@ -118,6 +134,10 @@ private:
     std::vector<Run> runs;
     std::vector<uint32_t> coverIndices;
     Run covers;
+    std::vector<Piece> pieces;
+    /// The screen's indices in the order that they were added, while they are put in the order of the runs.
+    std::vector<uint32_t> added;
+    uint32_t firstScreenIndex = 0;
     FlatStyle style;
     /// What the style makes of every vertex.
     PackedVertex stamp = {};

@@ -50,13 +50,15 @@ TEST_F(FlatPicture, ASpriteStandsUprightAndAClipCutsItWithoutSquashing) {
     }
 }
 
-TEST_F(FlatPicture, TexturesAndBlendModesShareADrawCallUntilThereAreTooMany) {
+// On the screen a draw call has one texture, so that it samples one texture a fragment; what does not overlap is
+// gathered by texture, and only what overlaps keeps its order.
+TEST_F(FlatPicture, TheScreenGathersWhatDoesNotOverlapIntoOneDrawCallForEachTexture) {
     std::vector<Handle<Texture>> textures;
-    for (uint8_t i = 0; i <= FlatBatch::texturesPerRun; ++i) {
+    for (uint8_t i = 0; i < 3; ++i) {
         Mount(fmt::format("textures/{}.png", i), EncodePng({{1, 1}, {{static_cast<uint8_t>(50 + 40 * i), 0, 0}}}));
         textures.push_back(Resources::Load<Texture>(std::to_string(i)));
     }
-    int used = FlatBatch::texturesPerRun;
+    int used = 1;
     const Sketch glow(
         [](FlatBatch& batch) {
             AddRect(batch, {.blend = BlendMode::Additive}, wholeScreen, {0, 1, 0, 0.5f});
@@ -68,8 +70,43 @@ TEST_F(FlatPicture, TexturesAndBlendModesShareADrawCallUntilThereAreTooMany) {
     for (; used <= std::ssize(textures); ++used) {
         const Bitmap picture = Picture();
         for (int i = 0; i < 10; ++i) EXPECT_THAT(picture.At({i * 10 + 5, 50}), IsColor(50 + 40 * (i % used), 128, 0));
-        EXPECT_EQ(list.Statistics().drawCalls == 1, used == FlatBatch::texturesPerRun);
+        // The glow lies over every stripe, so it comes after them all, in a call of its own.
+        ASSERT_EQ(list.ScreenRuns().size(), used + 1u);
+        for (int run = 0; run < used; ++run) {
+            EXPECT_EQ(list.ScreenRuns()[run].textures[0], textures[run].Get());
+            EXPECT_EQ(list.ScreenRuns()[run].textureCount, 1);
+        }
+        EXPECT_EQ(list.ScreenRuns().back().textureCount, 0);
     }
+}
+
+TEST_F(FlatPicture, WhatOverlapsOnTheScreenIsDrawnInTheOrderGiven) {
+    Mount("textures/red.png", EncodePng({{1, 1}, {{255, 0, 0}}}));
+    Mount("textures/blue.png", EncodePng({{1, 1}, {{0, 0, 255}}}));
+    const Handle<Texture> red = Resources::Load<Texture>("red");
+    const Handle<Texture> blue = Resources::Load<Texture>("blue");
+    const Color half{1, 1, 1, 0.5f};
+    // Red, half blue over its right side, half red over the blue's right side; and apart, a red that may join the
+    // first call.
+    const Sketch sketch([&](FlatBatch& batch) {
+        AddRect(batch, {red.Get()}, {{0, 0}, {60, 50}});
+        AddRect(batch, {blue.Get()}, {{30, 0}, {90, 50}}, half);
+        AddRect(batch, {red.Get()}, {{60, 0}, {100, 50}}, half);
+        AddRect(batch, {red.Get()}, {{0, 60}, {100, 100}}, half);
+        AddRect(batch, {red.Get()}, {{0, 80}, {100, 100}}, half);
+    });
+    const Bitmap picture = Picture();
+    EXPECT_THAT(picture.At({10, 25}), IsColor(255, 0, 0));
+    EXPECT_THAT(picture.At({45, 25}), IsColor(128, 0, 128));
+    EXPECT_THAT(picture.At({75, 25}), IsColor(128, 0, 64));
+    EXPECT_THAT(picture.At({95, 25}), IsColor(128, 0, 0));
+    EXPECT_THAT(picture.At({50, 70}), IsColor(128, 0, 0));
+    EXPECT_THAT(picture.At({50, 90}), IsColor(191, 0, 0));
+    ASSERT_EQ(list.ScreenRuns().size(), 3u);
+    EXPECT_EQ(list.ScreenRuns()[0].textures[0], red.Get());
+    EXPECT_EQ(list.ScreenRuns()[0].indexCount, 3 * 6u) << "the apart reds join the first red";
+    EXPECT_EQ(list.ScreenRuns()[1].textures[0], blue.Get());
+    EXPECT_EQ(list.ScreenRuns()[2].textures[0], red.Get());
 }
 
 TEST_F(FlatPicture, ADistanceFieldHasCrispEdgesAndAnOutlineAndFollowsWrites) {

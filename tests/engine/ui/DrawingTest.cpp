@@ -67,7 +67,7 @@ TEST_F(InterfaceDrawingTest, FillsGrowTheWayTheyAreTold) {
     EXPECT_THAT(filled(Fill::Radial, false, 180), Spans(100, 300, 200, 400));
 }
 
-TEST_F(InterfaceDrawingTest, TextIsCentredOutlinedAndTaggedInTheSameDrawCallAsImages) {
+TEST_F(InterfaceDrawingTest, TextIsCentredOutlinedAndTaggedAndOnlyItsDrawCallReadsADistanceField) {
     OpenOnBlack(R"({name: Words, components: {Text: {text: "H<color=#ff0000>H</color>", size: 100,
         outline: 0.1, outlineColor: "#0000ff"}}},
         {name: Coin, rect: {anchor: top, size: 20}, components: {Image: {sprite: ui/coin, color: grey}}})");
@@ -79,7 +79,11 @@ TEST_F(InterfaceDrawingTest, TextIsCentredOutlinedAndTaggedInTheSameDrawCallAsIm
     EXPECT_NEAR(first.Center().y, 400, 1);
     EXPECT_NEAR(first.min.x + second.max.x, 400, 2);
     EXPECT_NEAR(outline.max.y - first.max.y, 20, 1.5f);
-    EXPECT_EQ(list.ScreenRuns().size(), 1u);
+    // The ground, the words and the coin each have a texture of their own, or none.
+    ASSERT_EQ(list.ScreenRuns().size(), 3u);
+    EXPECT_FALSE(list.ScreenRuns()[0].hasField);
+    EXPECT_TRUE(list.ScreenRuns()[1].hasField);
+    EXPECT_FALSE(list.ScreenRuns()[2].hasField);
 }
 
 TEST_F(InterfaceDrawingTest, AButtonShrinksWhileHeldAndGreysItsWholeTreeWhenDisabled) {
