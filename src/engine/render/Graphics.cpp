@@ -12,6 +12,9 @@ constexpr GLuint windowFramebuffer = 0;
 /// Pictures are decoded into buffers of megabytes that live for a moment. Above this size, memory goes straight back to
 /// the system when it is freed, where the heap would otherwise raise its own bar to the largest and keep them.
 constexpr int largeBufferBytes = 256 << 10;
+/// A software rasteriser takes and frees megabytes of the heap in every picture, for its bins and its vertices. Were
+/// they handed back each time, every picture would fault its pages in anew: a fifth of the main thread's drawing.
+constexpr int keptFreeBytes = 8 << 20;
 
 bool RasteriserIsSoftware() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -51,7 +54,7 @@ struct Graphics::Backend {
 };
 
 Graphics::Graphics() : backend(std::make_unique<Backend>()) {
-    ReturnFreedBlocksFrom(largeBufferBytes);
+    ReturnFreedBlocksFrom(largeBufferBytes, keptFreeBytes);
 }
 
 Graphics::~Graphics() = default;
