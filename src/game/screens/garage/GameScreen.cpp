@@ -61,10 +61,14 @@ bool GameScreen::IsDressing() {
     return BottomPanelController::Instance && BottomPanelController::Instance->isCustomizationShow;
 }
 
+// Mid-move the league id has changed but the car has not yet: the race would start with the wrong car. A button that is
+// sliding away under the customization menu still takes a finger.
+bool GameScreen::TakesARace() {
+    return !(LeagueManager::instance && LeagueManager::instance->IsMoving()) && !IsDressing();
+}
+
 void GameScreen::RaceButtonAction() {
-    // Mid-move the league id has changed but the car has not yet: the race would start with the wrong car. A button
-    // that is sliding away under the customization menu still takes a finger.
-    if (LeagueManager::instance->IsMoving() || IsDressing()) return;
+    if (!TakesARace()) return;
     SceneLoader::SceneLoadRequest(Scenes::DRAG);
     for (const Handle<UIDynamicArea>& area : closeAreasRaceClick) area->Hide();
     EventManager::instance->ChangeScene(Scenes::DRAG);

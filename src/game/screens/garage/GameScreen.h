@@ -28,6 +28,8 @@ public:
 
     /// The customization menu is open, and has put the race button away.
     static bool IsDressing();
+    /// Whether the race button would start a race now: not while the car is dressed, nor while a league is moving in.
+    static bool TakesARace();
 
 private:
     void Awake() override;

@@ -166,9 +166,9 @@ public:
 
     void EndStep() override { Withdraw(); }
 
-    // The race button refuses a race while the car is being dressed: lifted over the open menu, it would end the step
-    // with no race.
-    bool CanBeDone() const override { return !GameScreen::IsDressing(); }
+    // The race button refuses a race while the car is being dressed or a league is moving in: lifted then, it would end
+    // the step with no race.
+    bool CanBeDone() const override { return GameScreen::TakesARace(); }
 
 private:
     static constexpr float waitSeconds = 1;

@@ -187,10 +187,13 @@ TEST_F(Guide, LiftsAButtonOnlyWhereAPressDoesWhatSheAsks) {
     const std::vector<Case> cases = {
         {7, [this] { Play("wait until visible FormulaCar/Offer/Button/Ready within 60"); }, 9, "Lifted/Button",
          "stored JTutorialCompleted is 1"},
-        // She lifts the race button a moment after the title's tap, once it has come in.
+        // She lifts the race button a moment after the title's tap, once it has come in; the sweep checks that it spans
+        // that moment.
         {6, [] {}, 9, "Lifted/RaceButton", "scene is DRAG"},
     };
     for (const Case& c : cases) {
+        // The frames tried must span the lift: the tab is tapped in the first, and shielded in the last.
+        int tapped = 0, lifted = 0;
         for (int frames = 0; frames < c.frames; ++frames) {
             SCOPED_TRACE(fmt::format("{}: the style tab tapped {} frames after the moment", c.button, frames));
             try {
@@ -200,7 +203,12 @@ TEST_F(Guide, LiftsAButtonOnlyWhereAPressDoesWhatSheAsks) {
                 c.awaitMoment();
                 driver.Wait(frames / static_cast<double>(engine::Time::framesPerSecond));
                 // Once she has lifted the button, the backdrop shields the tab.
-                if (!shielded()) Play("tap StyleTab");
+                if (shielded()) {
+                    ++lifted;
+                } else {
+                    ++tapped;
+                    Play("tap StyleTab");
+                }
                 Play("wait 1");
                 Play(shielded() ? "expect ready " + c.button : "tap LeaveCustomization");
                 Play(fmt::format("wait until ready {} within 30\ntap {}\nwait until {}", c.button, c.button, c.done));
@@ -209,6 +217,8 @@ TEST_F(Guide, LiftsAButtonOnlyWhereAPressDoesWhatSheAsks) {
             }
             driver.Quit();
         }
+        EXPECT_GT(tapped, 0) << c.button;
+        EXPECT_GT(lifted, 0) << c.button;
     }
 }
 
