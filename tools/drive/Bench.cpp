@@ -88,7 +88,8 @@ Report CountFragments(Driver& driver) {
 Report MeasureScene(Driver& driver, const std::string& name) {
     for (int frame = 0; frame < warmUpFrames; ++frame) StepAndDraw(driver);
 
-    Samples cpu, whole, threads, allocations, drawCalls, triangles;
+    Samples cpu, whole, threads, submitted, finished, allocations, drawCalls, triangles;
+    Display& display = driver.GetDisplay();
     for (int frame = 0; frame < drawnFrames; ++frame) {
         const int64_t before = AllocationCount();
         const double processBefore = ProcessMilliseconds();
@@ -97,8 +98,12 @@ Report MeasureScene(Driver& driver, const std::string& name) {
         BuildPicture(driver);
         const double cpuMilliseconds = watch.Milliseconds();
         const int64_t allocated = AllocationCount() - before;
-        FinishPicture(driver);
+        display.graphics.Submit(display.list);
+        const double submittedAt = watch.Milliseconds();
+        display.graphics.Finish();
         whole.Add(watch.Milliseconds());
+        submitted.Add(submittedAt - cpuMilliseconds);
+        finished.Add(watch.Milliseconds() - submittedAt);
         threads.Add(ProcessMilliseconds() - processBefore);
 
         const DrawStatistics statistics = driver.GetDisplay().list.Statistics();
@@ -109,6 +114,8 @@ Report MeasureScene(Driver& driver, const std::string& name) {
     }
     return {{"cpu_ms_p99", Rounded(cpu.Percentile(99))},
             {"frame_ms_p50", Rounded(whole.Median())},
+            {"submit_ms_p50", Rounded(submitted.Median())},
+            {"finish_ms_p50", Rounded(finished.Median())},
             {"threads_ms_p50", Rounded(threads.Median())},
             {"draw_calls", std::lround(drawCalls.Max())},
             {"triangles", std::lround(triangles.Max())},
