@@ -39,9 +39,14 @@ void DrawList::Build(IVec2 pictureSize) {
     AddScreen();
 }
 
+// The still pieces count as their patches, which are what a picture draws of them once they are kept.
 DrawStatistics DrawList::Statistics() const {
-    DrawStatistics statistics{static_cast<int>(commands.size() + ScreenRuns().size()),
-                              static_cast<int>((flats.Indices().size() - flats.Covers().indexCount) / 3)};
+    uint32_t stillIndices = 0;
+    for (const FlatBatch::Run& run : StillRuns()) stillIndices += run.indexCount;
+    const bool patched = flats.StillPatches().indexCount > 0;
+    DrawStatistics statistics{
+        static_cast<int>(commands.size() + ScreenRuns().size() + (patched ? 1 : 0)),
+        static_cast<int>((flats.Indices().size() - flats.Covers().indexCount - stillIndices) / 3)};
     for (const Command& command : commands) {
         if (command.mesh) statistics.triangles += command.mesh->Submeshes()[command.index].indexCount / 3;
     }
@@ -129,7 +134,7 @@ void DrawList::AddScreen() {
     screenFlats = Service<RenderScene>().screenFlats;
     InsertionSort(screenFlats, &ScreenFlat::DrawOrder);
     for (ScreenFlat* flat : screenFlats) Guarded(nullptr, "Draw", [&] { flat->Draw(flats); });
-    flats.EndScreen();
+    flats.EndScreen(Vec2(size));
 }
 
 }  // namespace engine

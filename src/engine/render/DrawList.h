@@ -54,7 +54,13 @@ public:
     }
     const FlatBatch& Flats() const { return flats; }
     /// The runs that are drawn on the screen, after all passes.
-    std::span<const FlatBatch::Run> ScreenRuns() const { return flats.Runs().subspan(firstScreenRun); }
+    /// The screen's runs of what moves: drawn anew in every picture, over the still pieces (`FlatBatch::StillKey`).
+    std::span<const FlatBatch::Run> ScreenRuns() const {
+        return flats.Runs().subspan(firstScreenRun + flats.StillRunCount());
+    }
+    std::span<const FlatBatch::Run> StillRuns() const {
+        return flats.Runs().subspan(firstScreenRun, flats.StillRunCount());
+    }
 
 private:
     /// A slot of a mesh or a flat source that a camera sees, until it is sorted.

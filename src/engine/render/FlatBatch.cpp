@@ -1,7 +1,19 @@
 #include "engine/render/FlatBatch.h"
 
+#include <cstring>
+
+#include "engine/render/Texture.h"
+
 namespace engine {
 namespace {
+
+/// The side of the squares that the still pieces' patches are made of, in pixels.
+constexpr float patchCell = 16;
+
+uint64_t Mixed(uint64_t hash, uint64_t word) {
+    constexpr uint64_t prime = 0x100000001b3;
+    return (hash ^ word) * prime;
+}
 
 /// A triangle after it has been cut: each side of a rectangle adds one corner at most.
 struct Polygon {
@@ -90,6 +102,7 @@ void FlatBatch::AddCover(const Rect& rect) {
         vertices.push_back({.position = Vec3(corner, z)});
     }
     coverIndices.insert(coverIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    coverLayers.push_back(layer);
 }
 
 void FlatBatch::Clear() {
@@ -97,8 +110,11 @@ void FlatBatch::Clear() {
     indices.clear();
     runs.clear();
     coverIndices.clear();
+    coverLayers.clear();
     pieces.clear();
-    covers = {};
+    covers = stillCovers = movingCovers = stillPatches = {};
+    stillKey = 0;
+    stillRunCount = 0;
     onScreen = false;
     layer = 0;
     EndRun();
@@ -111,12 +127,16 @@ void FlatBatch::BeginScreen() {
     firstScreenIndex = static_cast<uint32_t>(indices.size());
 }
 
-void FlatBatch::EndScreen() {
+void FlatBatch::EndScreen(Vec2 pictureSize) {
     EndRun();
-    GatherPieces();
-    covers = {.firstIndex = static_cast<uint32_t>(indices.size()),
-              .indexCount = static_cast<uint32_t>(coverIndices.size())};
-    indices.insert(indices.end(), coverIndices.begin(), coverIndices.end());
+    FindStillPieces();
+    const size_t firstRun = runs.size();
+    GatherPieces(true);
+    stillRunCount = runs.size() - firstRun;
+    GatherPieces(false);
+    PlaceIndices(firstRun);
+    AddPatches(pictureSize);
+    GatherCovers();
 }
 
 void FlatBatch::AddPolygon(std::span<const FlatVertex> corners) {
@@ -181,8 +201,10 @@ void FlatBatch::JoinPiece() {
     if (styleHasJoined) return;
     styleHasJoined = true;
     pieces.push_back({.firstIndex = static_cast<uint32_t>(indices.size()),
+                      .firstVertex = static_cast<uint32_t>(vertices.size()),
                       .texture = style.texture,
-                      .hasField = style.field.has_value()});
+                      .hasField = style.field.has_value(),
+                      .layer = layer});
     stamp.mode = Mode(style.texture ? 0 : noTexture);
 }
 
@@ -191,19 +213,78 @@ uint8_t FlatBatch::Mode(int place) const {
                                 (style.grey ? greyFlag : 0));
 }
 
-// A piece joins the first run of its texture that comes after every run that holds a piece beneath it: in the run of
-// such a piece if it has the same texture, since a run keeps the order of its pieces, and after it otherwise. Only the
-// order of pieces that overlap shows in the picture.
-void FlatBatch::GatherPieces() {
-    const size_t firstRun = runs.size();
+// Of what the piece's vertices and triangles are, but for their layer, which moves whenever a piece beneath it comes or
+// goes; and of its texture as it is now. Each step of a lane is undone by the next word alone, so that two pieces that
+// differ in one word never look alike; four lanes keep the steps from waiting on one another.
+uint64_t FlatBatch::LooksOf(const Piece& piece, uint32_t vertexEnd) const {
+    struct Words {
+        uint64_t place;
+        /// The layer in its low half, the u in its high half.
+        uint64_t layerAndU;
+        uint64_t rest[2];
+    };
+    static_assert(sizeof(Words) == sizeof(PackedVertex) && offsetof(PackedVertex, uv) == 12);
+    constexpr uint64_t withoutLayer = 0xffffffff00000000;
+    std::array<uint64_t, 4> lanes = {0xcbf29ce484222325, 0x84222325cbf29ce4, 0x9ce484222325cbf2, 0x2325cbf29ce48422};
+    for (uint32_t vertex = piece.firstVertex; vertex < vertexEnd; ++vertex) {
+        Words words{};
+        std::memcpy(&words, &vertices[vertex], sizeof(Words));
+        lanes[0] = Mixed(lanes[0], words.place);
+        lanes[1] = Mixed(lanes[1], words.layerAndU & withoutLayer);
+        lanes[2] = Mixed(lanes[2], words.rest[0]);
+        lanes[3] = Mixed(lanes[3], words.rest[1]);
+    }
+    const auto triangles = std::span(indices).subspan(piece.firstIndex, piece.indexCount);
+    for (size_t corner = 0; corner < triangles.size(); ++corner) {
+        uint64_t& lane = lanes[corner % lanes.size()];
+        lane = Mixed(lane, triangles[corner] - piece.firstVertex);
+    }
+    uint64_t looks = Mixed(reinterpret_cast<uintptr_t>(piece.texture), piece.texture ? piece.texture->Revision() : 0);
+    looks = Mixed(looks, vertexEnd - piece.firstVertex);
+    for (const uint64_t lane : lanes) looks = Mixed(looks, lane);
+    return looks;
+}
+
+// A piece is still when it looks as a piece of the last picture did, and no piece beneath it that it overlaps moves.
+void FlatBatch::FindStillPieces() {
+    stillKey = 0;
+    moving.clear();
     for (size_t i = 0; i < pieces.size(); ++i) {
         Piece& piece = pieces[i];
+        const uint32_t vertexEnd =
+            i + 1 < pieces.size() ? pieces[i + 1].firstVertex : static_cast<uint32_t>(vertices.size());
+        piece.looks = LooksOf(piece, vertexEnd);
+        piece.still =
+            std::ranges::binary_search(lastLooks, piece.looks) &&
+            std::ranges::none_of(moving, [&](uint32_t below) { return Overlap(pieces[below].extent, piece.extent); });
+        if (piece.still) {
+            stillKey = Mixed(stillKey ? stillKey : 0xcbf29ce484222325, piece.looks);
+        } else {
+            moving.push_back(static_cast<uint32_t>(i));
+        }
+    }
+    lastLooks.clear();
+    for (const Piece& piece : pieces) lastLooks.push_back(piece.looks);
+    std::ranges::sort(lastLooks);
+}
+
+// A piece joins the first run of its texture that comes after every run that holds a piece beneath it: in the run of
+// such a piece if it has the same texture, since a run keeps the order of its pieces, and after it otherwise. Only the
+// order of pieces that overlap shows in the picture. The still pieces are gathered first, and the rest after them:
+// none of the rest lies beneath a still piece.
+void FlatBatch::GatherPieces(bool still) {
+    const size_t firstRun = runs.size();
+    gathered.clear();
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        Piece& piece = pieces[i];
+        if (piece.still != still) continue;
         size_t earliest = firstRun;
-        for (size_t below = 0; below < i && earliest < runs.size(); ++below) {
-            const Piece& under = pieces[below];
+        for (auto below = gathered.begin(); below != gathered.end() && earliest < runs.size(); ++below) {
+            const Piece& under = pieces[*below];
             if (!Overlap(under.extent, piece.extent)) continue;
             earliest = std::max(earliest, under.run + (under.texture == piece.texture ? 0 : 1));
         }
+        gathered.push_back(static_cast<uint32_t>(i));
         piece.run = earliest;
         while (piece.run < runs.size() && runs[piece.run].textures[0] != piece.texture) ++piece.run;
         if (piece.run == runs.size()) {
@@ -211,7 +292,9 @@ void FlatBatch::GatherPieces() {
         }
         runs[piece.run].hasField |= piece.hasField;
     }
+}
 
+void FlatBatch::PlaceIndices(size_t firstRun) {
     added.assign(indices.begin() + firstScreenIndex, indices.end());
     auto next = indices.begin() + firstScreenIndex;
     for (size_t run = firstRun; run < runs.size(); ++run) {
@@ -223,6 +306,62 @@ void FlatBatch::GatherPieces() {
         }
         runs[run].indexCount = static_cast<uint32_t>(next - indices.begin()) - runs[run].firstIndex;
     }
+}
+
+// Squares of the screen that some still piece reaches into, joined along each row.
+void FlatBatch::AddPatches(Vec2 pictureSize) {
+    stillPatches = {.firstIndex = static_cast<uint32_t>(indices.size())};
+    if (stillKey == 0 || pictureSize.x <= 0 || pictureSize.y <= 0) return;
+    const IVec2 cells(glm::ceil(pictureSize / patchCell));
+    patchCells.assign(static_cast<size_t>(cells.x) * cells.y, 0);
+    IVec2 reached(cells.y, 0);
+    for (const Piece& piece : pieces) {
+        if (!piece.still) continue;
+        const IVec2 low = glm::clamp(IVec2(glm::floor(piece.extent.min / patchCell)), IVec2(0), cells);
+        const IVec2 high = glm::clamp(IVec2(glm::ceil(piece.extent.max / patchCell)), IVec2(0), cells);
+        for (int y = low.y; y < high.y; ++y) {
+            std::fill(patchCells.begin() + y * cells.x + low.x, patchCells.begin() + y * cells.x + high.x, 1);
+        }
+        reached = {std::min(reached.x, low.y), std::max(reached.y, high.y)};
+    }
+    for (int y = reached.x; y < reached.y; ++y) {
+        const auto row = patchCells.begin() + y * cells.x;
+        for (int x = 0; x < cells.x; ++x) {
+            if (!row[x]) continue;
+            const int start = x;
+            while (x < cells.x && row[x]) ++x;
+            const Vec2 low = Vec2(IVec2(start, y)) * patchCell;
+            const Vec2 high = glm::min(Vec2(IVec2(x, y + 1)) * patchCell, pictureSize);
+            const auto first = static_cast<uint32_t>(vertices.size());
+            for (const Vec2 place : {low, Vec2(low.x, high.y), high, Vec2(high.x, low.y)}) {
+                PackedVertex& corner = vertices.emplace_back();
+                corner.position = Vec3(place, 0);
+                corner.uv = place / pictureSize;
+            }
+            indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+    }
+    stillPatches.indexCount = static_cast<uint32_t>(indices.size()) - stillPatches.firstIndex;
+}
+
+// The still pieces' covers first, and then the rest.
+void FlatBatch::GatherCovers() {
+    const auto isStill = [&](int coverLayer) {
+        const auto piece = std::ranges::lower_bound(pieces, coverLayer, {}, &Piece::layer);
+        return piece != pieces.end() && piece->layer == coverLayer && piece->still;
+    };
+    const auto first = static_cast<uint32_t>(indices.size());
+    for (bool still : {true, false}) {
+        for (size_t quad = 0; quad < coverLayers.size(); ++quad) {
+            if (isStill(coverLayers[quad]) != still) continue;
+            const auto from = coverIndices.begin() + static_cast<ptrdiff_t>(quad * 6);
+            indices.insert(indices.end(), from, from + 6);
+        }
+        if (still) stillCovers = {.firstIndex = first, .indexCount = static_cast<uint32_t>(indices.size()) - first};
+    }
+    covers = {.firstIndex = first, .indexCount = static_cast<uint32_t>(indices.size()) - first};
+    movingCovers = {.firstIndex = first + stillCovers.indexCount,
+                    .indexCount = covers.indexCount - stillCovers.indexCount};
 }
 
 void FlatBatch::Push(const FlatVertex& vertex) {

@@ -49,6 +49,10 @@ struct FlatStyle {
 /// sprites, particles and trails. In the world no change of style begins a new draw call, until there are more textures
 /// than one call holds. On the screen each call has one texture, or none, and what does not overlap may be drawn out of
 /// the order given, so that a call samples one texture a fragment and the calls stay few.
+///
+/// A batch remembers the screen of its last picture. A piece of the screen (what one setting of the style adds) that is
+/// drawn as it was then, over pieces that are all still too, is still: the still pieces may be drawn once into a
+/// picture of their own and that picture laid under the rest of the screen, since nothing else lies beneath them.
 class FlatBatch {
 public:
     static constexpr int texturesPerRun = 2;
@@ -97,14 +101,24 @@ public:
     /// What is added from now on is on the screen: each setting of the style begins a layer, whose number is the z of
     /// its vertices, and covers are kept.
     void BeginScreen();
-    /// Gathers the screen's layers into runs, and puts the covers' triangles after all the runs.
-    void EndScreen();
+    /// Gathers the screen's layers into runs, and puts the covers' triangles after all the runs. `pictureSize` is the
+    /// screen's, in pixels.
+    void EndScreen(Vec2 pictureSize);
 
     std::span<const PackedVertex> Vertices() const { return vertices; }
     std::span<const uint32_t> Indices() const { return indices; }
     std::span<const Run> Runs() const { return runs; }
-    /// The covers' triangles, whose z is the layer of what they cover.
+    /// The covers' triangles, whose z is the layer of what they cover: those of the still pieces first.
     const Run& Covers() const { return covers; }
+    const Run& StillCovers() const { return stillCovers; }
+    const Run& MovingCovers() const { return movingCovers; }
+    /// Names what the still pieces draw: equal keys, equal pictures. 0 when no piece is still.
+    uint64_t StillKey() const { return stillKey; }
+    /// How many of the screen's runs, the first of them, hold the still pieces.
+    size_t StillRunCount() const { return stillRunCount; }
+    /// Rectangles that hold all that the still pieces draw, at the screen's lowest layer. Their uv is their place on
+    /// the screen, from 0 to 1.
+    const Run& StillPatches() const { return stillPatches; }
     /// How many layers the screen has.
     int ScreenLayers() const { return layer + 1; }
 
@@ -113,11 +127,16 @@ private:
     struct Piece {
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
+        uint32_t firstVertex = 0;
         const Texture* texture = nullptr;
         bool hasField = false;
+        int layer = 0;
         /// On the screen, in pixels. What does not meet it may be drawn before or after it.
         Rect extent{Vec2(infinity), Vec2(-infinity)};
         size_t run = 0;
+        /// Of all that it draws but its layer.
+        uint64_t looks = 0;
+        bool still = false;
     };
 
     void AddPolygon(std::span<const FlatVertex> corners);
@@ -126,14 +145,33 @@ private:
     void JoinPiece();
     /// The texture's place in its run, and the style's flags.
     uint8_t Mode(int place) const;
-    void GatherPieces();
+    void FindStillPieces();
+    void GatherPieces(bool still);
+    void PlaceIndices(size_t firstRun);
+    void GatherCovers();
+    void AddPatches(Vec2 pictureSize);
+    uint64_t LooksOf(const Piece& piece, uint32_t vertexEnd) const;
     void Push(const FlatVertex& vertex);
 
     std::vector<PackedVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Run> runs;
     std::vector<uint32_t> coverIndices;
+    /// The layer of each cover's quad.
+    std::vector<int> coverLayers;
     Run covers;
+    Run stillCovers;
+    Run movingCovers;
+    Run stillPatches;
+    uint64_t stillKey = 0;
+    size_t stillRunCount = 0;
+    /// Of the pieces of the last picture's screen, in order.
+    std::vector<uint64_t> lastLooks;
+    /// Pieces by their place in `pieces`: those that move, and those gathered so far into runs.
+    std::vector<uint32_t> moving;
+    std::vector<uint32_t> gathered;
+    /// Squares of the screen, row by row, that some still piece reaches into.
+    std::vector<uint8_t> patchCells;
     std::vector<Piece> pieces;
     /// The screen's indices in the order that they were added, while they are put in the order of the runs.
     std::vector<uint32_t> added;

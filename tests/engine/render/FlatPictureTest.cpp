@@ -68,6 +68,8 @@ TEST_F(FlatPicture, TheScreenGathersWhatDoesNotOverlapIntoOneDrawCallForEachText
         for (int i = 0; i < 10; ++i) AddRect(batch, {textures[i % used].Get()}, {{i * 10, 0}, {i * 10 + 10, 100}});
     });
     for (; used <= std::ssize(textures); ++used) {
+        // Each picture with a list of its own: one that stays as it was would be kept apart.
+        list = DrawList();
         const Bitmap picture = Picture();
         for (int i = 0; i < 10; ++i) EXPECT_THAT(picture.At({i * 10 + 5, 50}), IsColor(50 + 40 * (i % used), 128, 0));
         // The glow lies over every stripe, so it comes after them all, in a call of its own.
@@ -204,6 +206,54 @@ TEST_F(FlatPicture, ALargePictureTakesThePlaceOfOneThatIsNoLongerDrawn) {
     EXPECT_THAT(both.At({25, 50}), IsColor(255, 0, 0));
     EXPECT_THAT(both.At({75, 50}), IsColor(0, 0, 255));
     EXPECT_EQ(graphics.TextureBytes(), 2 * one);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// What stays as it was is drawn once and laid under what moves: every picture is the one that a list without a memory
+// of its last picture draws, as a moving bar crosses a still panel, a label lies over the bar, and the panel changes.
+TEST_F(FlatPicture, WhatStaysTheSameIsKeptAndLaidUnderWhatMoves) {
+    int frame = 0;
+    Color panel{0.2f, 0.3f, 0.8f, 0.9f};
+    const Sketch sketch([&](FlatBatch& batch) {
+        AddRect(batch, {}, {{10, 10}, {90, 60}}, panel);
+        batch.AddCover({{12, 12}, {88, 58}});
+        // The bar is opaque, and hides the panel beneath it with a cover of its own.
+        AddRect(batch, {}, {{20, 20}, {20.0f + 7.3f * static_cast<float>(frame), 30}}, {1, 0.5f, 0, 1});
+        batch.AddCover({{20, 20}, {20.0f + 7.3f * static_cast<float>(frame), 30}});
+        AddRect(batch, {}, {{15, 25}, {60, 40}}, {1, 1, 1, 0.5f});
+        AddRect(batch, {.blend = BlendMode::Additive}, {{40, 70}, {95, 95}}, {0, 0.6f, 0, 0.7f});
+    });
+    for (frame = 1; frame <= 6; ++frame) {
+        if (frame == 5) panel = {0.8f, 0.2f, 0.2f, 0.6f};
+        const Bitmap kept = Picture();
+        const uint64_t key = list.Flats().StillKey();
+        const size_t stillRuns = list.StillRuns().size();
+        DrawList fresh;
+        fresh.Build(size);
+        const Bitmap whole = graphics.Capture(fresh, 0);
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                ASSERT_THAT(kept.At({x, y}), IsColor(whole.At({x, y}).r, whole.At({x, y}).g, whole.At({x, y}).b))
+                    << "frame " << frame << " at " << x << ", " << y;
+            }
+        }
+        // The label lies over the moving bar, and so moves with it. The panel and the glow apart from it are still, but
+        // in the first picture, and the panel in the one after it changed.
+        EXPECT_EQ(key != 0, frame != 1) << frame;
+        EXPECT_EQ(stillRuns, frame == 1 ? 0u : 1u) << frame;
+        Bounds patches;
+        const FlatBatch::Run& patchRun = list.Flats().StillPatches();
+        for (uint32_t index : list.Flats().Indices().subspan(patchRun.firstIndex, patchRun.indexCount)) {
+            patches.Include(list.Flats().Vertices()[index].position);
+        }
+        if (frame == 5) EXPECT_GE(patches.min.y, 64) << "the changed panel is not kept";
+        if (frame != 1 && frame != 5) EXPECT_LE(patches.min.y, 10);
+    }
 }
 
 }  // namespace

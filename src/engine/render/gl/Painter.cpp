@@ -27,6 +27,15 @@ Mat4 ScreenToClip(const DrawList& list) {
     return glm::scale(glm::translate(Mat4(1), {-1, -1, 0}), {2.0f / Vec2(list.Size()), 1});
 }
 
+/// Each layer of the screen is nearer than those before it.
+View ScreenView(const DrawList& list) {
+    const float layerStep = 2.0f / static_cast<float>(list.Flats().ScreenLayers() + 1);
+    View screen;
+    screen.worldToClip =
+        glm::translate(Mat4(1), {0, 0, 1 - layerStep}) * glm::scale(Mat4(1), {1, 1, -layerStep}) * ScreenToClip(list);
+    return screen;
+}
+
 void DrawSlot(const Mesh& mesh, size_t slot) {
     Triangles::Draw(mesh.Submeshes()[slot].firstIndex, mesh.Submeshes()[slot].indexCount);
 }
@@ -35,11 +44,17 @@ void DrawSlot(const Mesh& mesh, size_t slot) {
 
 void Painter::Paint(const DrawList& list) {
     uploads.BeginPicture(list.Flats());
-    glViewport(0, 0, list.Size().x, list.Size().y);
     glBlendFunc(GL_ONE, counting ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     glPolygonOffset(-1, -2);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
+    const uint64_t stillKey = list.Flats().StillKey();
+    // Kept pixel for pixel, the still part would lose the smooth edges of a picture with many samples to a pixel.
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    keepsStill = !counting && samples <= 1 && stillKey != 0;
+    if (keepsStill && (still.key != stillKey || still.size != list.Size())) PaintStill(list);
+    glViewport(0, 0, list.Size().x, list.Size().y);
 
     if (list.Passes().empty() || !list.Passes().front().clearColor) Clear(Color::black, true);
     for (const DrawList::Pass& pass : list.Passes()) PaintPass(list, pass);
@@ -59,7 +74,8 @@ void Painter::PaintPass(const DrawList& list, const DrawList::Pass& pass) {
     Clear(pass.clearColor, pass.clearsDepth);
     glEnable(GL_DEPTH_TEST);
     // Nearer than anything in the world: nothing under the interface's opaque panels is shaded.
-    PaintCovers(list, glm::translate(Mat4(1), {0, 0, -1}) * glm::scale(Mat4(1), {1, 1, 0}) * ScreenToClip(list));
+    PaintCovers(list.Flats().Covers(),
+                glm::translate(Mat4(1), {0, 0, -1}) * glm::scale(Mat4(1), {1, 1, 0}) * ScreenToClip(list));
     for (const DrawList::Command& command : list.Commands(pass)) {
         switch (command.kind) {
             case DrawList::Command::Kind::Mesh: PaintMesh(command); break;
@@ -73,23 +89,78 @@ void Painter::PaintPass(const DrawList& list, const DrawList::Pass& pass) {
 }
 
 // Each layer of the screen is nearer than those before it, and a cover hides the layers beneath its own. None of the
-// screen's triangles writes its depth.
+// screen's triangles writes its depth. The still pieces come first, as kept or else as they are, and what moves lies
+// over them: a cover of the still pieces would hide their patches, so while they are kept only the other covers are
+// drawn.
 void Painter::PaintScreen(const DrawList& list) {
-    const float layerStep = 2.0f / static_cast<float>(list.Flats().ScreenLayers() + 1);
-    View screen;
-    screen.worldToClip =
-        glm::translate(Mat4(1), {0, 0, 1 - layerStep}) * glm::scale(Mat4(1), {1, 1, -layerStep}) * ScreenToClip(list);
+    const View screen = ScreenView(list);
     SetStage(screen, {});
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
-    PaintCovers(list, screen.worldToClip);
+    const FlatBatch& flats = list.Flats();
+    const bool patched = keepsStill && still.key == flats.StillKey() && still.size == list.Size();
+    PaintCovers(patched ? flats.MovingCovers() : flats.Covers(), screen.worldToClip);
     tally = countsScreen;
+    if (patched) {
+        PaintPatches(flats.StillPatches());
+    } else {
+        for (const FlatBatch::Run& run : list.StillRuns()) PaintRun(run, false);
+    }
     for (const FlatBatch::Run& run : list.ScreenRuns()) PaintRun(run, false);
 }
 
-void Painter::PaintCovers(const DrawList& list, const Mat4& toClip) {
-    const FlatBatch::Run& covers = list.Flats().Covers();
+// Into a picture of their own, over nothing, with their own covers.
+void Painter::PaintStill(const DrawList& list) {
+    GLint drawn = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawn);
+    glBindFramebuffer(GL_FRAMEBUFFER, still.framebuffer);
+    const IVec2 size = list.Size();
+    if (still.size != size) {
+        glBindTexture(GL_TEXTURE_2D, still.color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+            glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+        }
+        for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+            glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+        }
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, still.color, 0);
+        glBindRenderbuffer(GL_RENDERBUFFER, still.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, still.depth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            throw std::runtime_error(fmt::format("the graphics driver cannot draw at {}x{}", size.x, size.y));
+        }
+        still.size = size;
+    }
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(0, 0, 0, 0);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const View screen = ScreenView(list);
+    SetStage(screen, {});
+    glEnable(GL_DEPTH_TEST);
+    PaintCovers(list.Flats().StillCovers(), screen.worldToClip);
+    for (const FlatBatch::Run& run : list.StillRuns()) PaintRun(run, false);
+    still.key = list.Flats().StillKey();
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawn));
+}
+
+// Pixel for pixel, at the screen's lowest layer.
+void Painter::PaintPatches(const FlatBatch::Run& patches) {
+    if (patches.indexCount == 0) return;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, still.color);
+    Use({.family = Variant::Family::Patch, .textures = 1});
+    SetBlending(true);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_CULL_FACE);
+    uploads.BindFlats();
+    Triangles::Draw(patches.firstIndex, patches.indexCount);
+}
+
+void Painter::PaintCovers(const FlatBatch::Run& covers, const Mat4& toClip) {
     if (covers.indexCount == 0) return;
     const Program& program = programs.For({.family = Variant::Family::Cover});
     program.Use();

@@ -26,7 +26,9 @@ private:
     void PaintMesh(const DrawList::Command& command);
     void PaintSky(const Mesh& dome);
     void PaintRun(const FlatBatch::Run& run, bool inWorld = true);
-    void PaintCovers(const DrawList& list, const Mat4& toClip);
+    void PaintCovers(const FlatBatch::Run& covers, const Mat4& toClip);
+    void PaintStill(const DrawList& list);
+    void PaintPatches(const FlatBatch::Run& patches);
 
     void SetStage(const View& newView, const Lighting& newLighting);
     void Clear(std::optional<Color> color, bool depth) const;
@@ -42,8 +44,20 @@ private:
     /// The program that is in use, and has been told of the view and the lighting.
     const Program* current = nullptr;
     bool counting = false;
+    /// Whether this picture lays the kept still part of the screen under the rest.
+    bool keepsStill = false;
     /// The channel that what is drawn next counts in.
     Vec4 tally;
+
+    /// The still pieces of the screen, drawn once over nothing and kept while they stay the same.
+    struct Still {
+        FramebufferName framebuffer;
+        TextureName color;
+        RenderbufferName depth;
+        IVec2 size{0};
+        /// Of what it holds, as `FlatBatch::StillKey` names it.
+        uint64_t key = 0;
+    } still;
 };
 
 }  // namespace engine::gl

@@ -29,6 +29,7 @@ const ShaderPair& SourceOf(Variant::Family family) {
         case Variant::Family::Sky: return skyShaders;
         case Variant::Family::Flat: return flatShaders;
         case Variant::Family::Cover: return coverShaders;
+        case Variant::Family::Patch: return patchShaders;
         case Variant::Family::Surface: break;
     }
     return surfaceShaders;

@@ -39,7 +39,7 @@ enum class Uniform {
 
 /// Chooses a program. Each pays only for the features that it names, which counts on a software rasteriser.
 struct Variant {
-    enum class Family { Surface, Sky, Flat, Cover };
+    enum class Family { Surface, Sky, Flat, Cover, Patch };
     enum class Fog { None, Linear, Exponential };
 
     Family family = Family::Surface;

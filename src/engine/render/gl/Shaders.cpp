@@ -257,4 +257,28 @@ out vec4 pixel;
 void main() { pixel = vec4(0.0); }
 )"};
 
+// The still part of the screen, drawn already with its colours premultiplied, laid over the world pixel for pixel.
+const ShaderPair patchShaders = {
+    R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+out vec2 vUv;
+
+void main() {
+    gl_Position = worldToClip * vec4(position, 1.0);
+    vUv = uv;
+}
+)",
+    R"(
+in vec2 vUv;
+out vec4 pixel;
+
+void main() {
+    pixel = texture(picture0, vUv);
+#if COUNTING
+    pixel = countedAs;
+#endif
+}
+)"};
+
 }  // namespace engine::gl

@@ -14,5 +14,6 @@ extern const ShaderPair surfaceShaders;
 extern const ShaderPair skyShaders;
 extern const ShaderPair flatShaders;
 extern const ShaderPair coverShaders;
+extern const ShaderPair patchShaders;
 
 }  // namespace engine::gl

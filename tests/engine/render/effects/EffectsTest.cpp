@@ -22,7 +22,9 @@ protected:
         return Named<ParticleSystem>("Effect");
     }
 
+    /// Of a list of its own, which keeps nothing of an earlier picture's screen.
     std::span<const FlatBatch::PackedVertex> Drawn() {
+        list = DrawList();
         list.Build(Screen::Size());
         return list.Flats().Vertices();
     }
