@@ -43,9 +43,9 @@ void DrawList::Build(IVec2 pictureSize) {
 DrawStatistics DrawList::Statistics() const {
     uint32_t stillIndices = 0;
     for (const FlatBatch::Run& run : StillRuns()) stillIndices += run.indexCount;
-    const bool patched = flats.StillPatches().indexCount > 0;
+    const int patchCalls = (flats.StillPatches().indexCount > 0) + (flats.OpaquePatches().indexCount > 0);
     DrawStatistics statistics{
-        static_cast<int>(commands.size() + ScreenRuns().size() + (patched ? 1 : 0)),
+        static_cast<int>(commands.size() + ScreenRuns().size() + patchCalls),
         static_cast<int>((flats.Indices().size() - flats.Covers().indexCount - stillIndices) / 3)};
     for (const Command& command : commands) {
         if (command.mesh) statistics.triangles += command.mesh->Submeshes()[command.index].indexCount / 3;

@@ -112,7 +112,7 @@ void FlatBatch::Clear() {
     coverIndices.clear();
     coverLayers.clear();
     pieces.clear();
-    covers = stillCovers = movingCovers = stillPatches = {};
+    covers = stillCovers = movingCovers = stillPatches = opaquePatches = {};
     stillKey = 0;
     stillRunCount = 0;
     onScreen = false;
@@ -308,52 +308,70 @@ void FlatBatch::PlaceIndices(size_t firstRun) {
     }
 }
 
-// Squares of the screen that some still piece reaches into, joined along each row.
+// Squares of the screen that some still piece reaches into, joined along each row: apart, those that lie wholly within
+// a still cover, which are opaque in the still picture.
 void FlatBatch::AddPatches(Vec2 pictureSize) {
-    stillPatches = {.firstIndex = static_cast<uint32_t>(indices.size())};
+    stillPatches = opaquePatches = {.firstIndex = static_cast<uint32_t>(indices.size())};
     if (stillKey == 0 || pictureSize.x <= 0 || pictureSize.y <= 0) return;
+    enum Cell : uint8_t { untouched, reached, opaque };
     const IVec2 cells(glm::ceil(pictureSize / patchCell));
-    patchCells.assign(static_cast<size_t>(cells.x) * cells.y, 0);
-    IVec2 reached(cells.y, 0);
+    patchCells.assign(static_cast<size_t>(cells.x) * cells.y, untouched);
+    const auto fill = [&](IVec2 low, IVec2 high, Cell cell) {
+        for (int y = low.y; y < high.y; ++y) {
+            std::fill(patchCells.begin() + y * cells.x + low.x, patchCells.begin() + y * cells.x + high.x, cell);
+        }
+    };
+    const auto clamped = [&](Vec2 cell) { return glm::clamp(IVec2(cell), IVec2(0), cells); };
+    IVec2 rows(cells.y, 0);
     for (const Piece& piece : pieces) {
         if (!piece.still) continue;
-        const IVec2 low = glm::clamp(IVec2(glm::floor(piece.extent.min / patchCell)), IVec2(0), cells);
-        const IVec2 high = glm::clamp(IVec2(glm::ceil(piece.extent.max / patchCell)), IVec2(0), cells);
-        for (int y = low.y; y < high.y; ++y) {
-            std::fill(patchCells.begin() + y * cells.x + low.x, patchCells.begin() + y * cells.x + high.x, 1);
-        }
-        reached = {std::min(reached.x, low.y), std::max(reached.y, high.y)};
+        const IVec2 low = clamped(glm::floor(piece.extent.min / patchCell));
+        const IVec2 high = clamped(glm::ceil(piece.extent.max / patchCell));
+        fill(low, high, reached);
+        rows = {std::min(rows.x, low.y), std::max(rows.y, high.y)};
     }
-    for (int y = reached.x; y < reached.y; ++y) {
-        const auto row = patchCells.begin() + y * cells.x;
-        for (int x = 0; x < cells.x; ++x) {
-            if (!row[x]) continue;
-            const int start = x;
-            while (x < cells.x && row[x]) ++x;
-            const Vec2 low = Vec2(IVec2(start, y)) * patchCell;
-            const Vec2 high = glm::min(Vec2(IVec2(x, y + 1)) * patchCell, pictureSize);
-            const auto first = static_cast<uint32_t>(vertices.size());
-            for (const Vec2 place : {low, Vec2(low.x, high.y), high, Vec2(high.x, low.y)}) {
-                PackedVertex& corner = vertices.emplace_back();
-                corner.position = Vec3(place, 0);
-                corner.uv = place / pictureSize;
+    for (size_t quad = 0; quad < coverLayers.size(); ++quad) {
+        if (!IsStillLayer(coverLayers[quad])) continue;
+        const Vec3 low = vertices[coverIndices[quad * 6]].position;
+        const Vec3 high = vertices[coverIndices[quad * 6 + 2]].position;
+        fill(clamped(glm::ceil(Vec2(low) / patchCell)), clamped(glm::floor(Vec2(high) / patchCell)), opaque);
+    }
+
+    for (const Cell wanted : {reached, opaque}) {
+        Run& patches = wanted == opaque ? opaquePatches : stillPatches;
+        patches.firstIndex = static_cast<uint32_t>(indices.size());
+        for (int y = rows.x; y < rows.y; ++y) {
+            const auto row = patchCells.begin() + y * cells.x;
+            for (int x = 0; x < cells.x; ++x) {
+                if (row[x] != wanted) continue;
+                const int start = x;
+                while (x < cells.x && row[x] == wanted) ++x;
+                const Vec2 low = Vec2(IVec2(start, y)) * patchCell;
+                const Vec2 high = glm::min(Vec2(IVec2(x, y + 1)) * patchCell, pictureSize);
+                const auto first = static_cast<uint32_t>(vertices.size());
+                for (const Vec2 place : {low, Vec2(low.x, high.y), high, Vec2(high.x, low.y)}) {
+                    PackedVertex& corner = vertices.emplace_back();
+                    corner.position = Vec3(place, 0);
+                    corner.uv = place / pictureSize;
+                }
+                indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
             }
-            indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
         }
+        patches.indexCount = static_cast<uint32_t>(indices.size()) - patches.firstIndex;
     }
-    stillPatches.indexCount = static_cast<uint32_t>(indices.size()) - stillPatches.firstIndex;
+}
+
+bool FlatBatch::IsStillLayer(int pieceLayer) const {
+    const auto piece = std::ranges::lower_bound(pieces, pieceLayer, {}, &Piece::layer);
+    return piece != pieces.end() && piece->layer == pieceLayer && piece->still;
 }
 
 // The still pieces' covers first, and then the rest.
 void FlatBatch::GatherCovers() {
-    const auto isStill = [&](int coverLayer) {
-        const auto piece = std::ranges::lower_bound(pieces, coverLayer, {}, &Piece::layer);
-        return piece != pieces.end() && piece->layer == coverLayer && piece->still;
-    };
     const auto first = static_cast<uint32_t>(indices.size());
     for (bool still : {true, false}) {
         for (size_t quad = 0; quad < coverLayers.size(); ++quad) {
-            if (isStill(coverLayers[quad]) != still) continue;
+            if (IsStillLayer(coverLayers[quad]) != still) continue;
             const auto from = coverIndices.begin() + static_cast<ptrdiff_t>(quad * 6);
             indices.insert(indices.end(), from, from + 6);
         }

@@ -119,6 +119,8 @@ public:
     /// Rectangles that hold all that the still pieces draw, at the screen's lowest layer. Their uv is their place on
     /// the screen, from 0 to 1.
     const Run& StillPatches() const { return stillPatches; }
+    /// Those of the patches that lie within the still pieces' covers, which are opaque in the still picture.
+    const Run& OpaquePatches() const { return opaquePatches; }
     /// How many layers the screen has.
     int ScreenLayers() const { return layer + 1; }
 
@@ -150,6 +152,7 @@ private:
     void PlaceIndices(size_t firstRun);
     void GatherCovers();
     void AddPatches(Vec2 pictureSize);
+    bool IsStillLayer(int pieceLayer) const;
     uint64_t LooksOf(const Piece& piece, uint32_t vertexEnd) const;
     void Push(const FlatVertex& vertex);
 
@@ -163,6 +166,7 @@ private:
     Run stillCovers;
     Run movingCovers;
     Run stillPatches;
+    Run opaquePatches;
     uint64_t stillKey = 0;
     size_t stillRunCount = 0;
     /// Of the pieces of the last picture's screen, in order.

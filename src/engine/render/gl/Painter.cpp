@@ -99,14 +99,19 @@ void Painter::PaintScreen(const DrawList& list) {
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     const FlatBatch& flats = list.Flats();
-    const bool patched = keepsStill && still.key == flats.StillKey() && still.size == list.Size();
-    PaintCovers(patched ? flats.MovingCovers() : flats.Covers(), screen.worldToClip);
     tally = countsScreen;
-    if (patched) {
-        PaintPatches(flats.StillPatches());
+    if (keepsStill && still.key == flats.StillKey() && still.size == list.Size()) {
+        // Beneath all the rest, so that no depth need be tested; the covers of what moves hide only what moves.
+        glDisable(GL_DEPTH_TEST);
+        PaintPatches(flats.StillPatches(), true);
+        PaintPatches(flats.OpaquePatches(), false);
+        glEnable(GL_DEPTH_TEST);
+        PaintCovers(flats.MovingCovers(), screen.worldToClip);
     } else {
+        PaintCovers(flats.Covers(), screen.worldToClip);
         for (const FlatBatch::Run& run : list.StillRuns()) PaintRun(run, false);
     }
+    tally = countsScreen;
     for (const FlatBatch::Run& run : list.ScreenRuns()) PaintRun(run, false);
 }
 
@@ -148,12 +153,13 @@ void Painter::PaintStill(const DrawList& list) {
 }
 
 // Pixel for pixel, at the screen's lowest layer.
-void Painter::PaintPatches(const FlatBatch::Run& patches) {
+void Painter::PaintPatches(const FlatBatch::Run& patches, bool blended) {
     if (patches.indexCount == 0) return;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, still.color);
     Use({.family = Variant::Family::Patch, .textures = 1});
     SetBlending(true);
+    Switch(GL_BLEND, blended || counting);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_CULL_FACE);
     uploads.BindFlats();

@@ -28,7 +28,7 @@ private:
     void PaintRun(const FlatBatch::Run& run, bool inWorld = true);
     void PaintCovers(const FlatBatch::Run& covers, const Mat4& toClip);
     void PaintStill(const DrawList& list);
-    void PaintPatches(const FlatBatch::Run& patches);
+    void PaintPatches(const FlatBatch::Run& patches, bool blended);
 
     void SetStage(const View& newView, const Lighting& newLighting);
     void Clear(std::optional<Color> color, bool depth) const;
