@@ -1,9 +1,11 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InterfaceTest.h"
 #include "engine/ui/Overlay.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -122,6 +124,51 @@ TEST_F(InterfaceDrawingTest, AnOverlayLastsForOneFrameOverEverything) {
     EXPECT_NEAR(Extent(Picture(), white).Center().y, 770, 1);
     Step();
     EXPECT_EQ(Picture().At({20, 40}), black);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The part of the screen that stays as it was is kept from one picture to the next, and each picture is still the one
+// that a list with no memory of the last draws: as words change, a bar fills, a group fades, a mask moves its contents
+// and a panel appears over them all.
+TEST_F(InterfaceDrawingTest, WhatIsKeptOfTheScreenLooksAsWhatIsDrawnAnew) {
+    OpenOnBlack(R"({name: Card, rect: {size: [300, 400]}, components: {Image: {color: "#3050c0"}},
+            children: [
+                {name: Words, rect: {anchor: top, size: [280, 60]}, components: {Text: {text: "1", size: 40, outline: 0.1}}},
+                {name: Bar, rect: {size: [260, 30]}, components: {Image: {color: "#ff8000", fillAmount: 0}}},
+                {name: Badge, rect: {anchor: bottom, size: 80}, components: {CanvasGroup: {alpha: 1}, Image: {}},
+                    children: [{name: Mark, rect: {size: 40}, components: {Text: {text: "A", size: 30, shadow: 0.1}}}]},
+                {name: Window, rect: {anchor: left, size: [60, 60]}, components: {RectMask: {}},
+                    children: [{name: Stripe, rect: {size: [20, 200]}, components: {Image: {color: "#00ff00"}}}]}]},
+        {name: Over, rect: {size: [100, 100]}, components: {Image: {color: "#ffffff80"}}})");
+    const Handle<GameObject> over = GameObject::Find("Over");
+    over->SetActive(false);
+    for (int frame = 0; frame < 24; ++frame) {
+        if (frame % 5 == 0) Named<Text>("Words")->SetText(std::to_string(frame));
+        if (frame % 3 == 0) Named<Image>("Bar")->fillAmount = static_cast<float>(frame) / 24;
+        if (frame >= 8 && frame < 14) Named<CanvasGroup>("Badge")->alpha = 1 - static_cast<float>(frame - 8) / 8;
+        if (frame % 7 == 0) Named<Transform>("Stripe")->Translate({0, 9, 0});
+        if (frame == 17) over->SetActive(true);
+        Step();
+        const Bitmap kept = Picture();
+        const uint64_t key = list.Flats().StillKey();
+        DrawList fresh;
+        fresh.Build(Screen::Size());
+        const Bitmap whole = graphics.Capture(fresh, 1);
+        int differing = 0;
+        for (int y = 0; y < whole.size.y; ++y) {
+            for (int x = 0; x < whole.size.x; ++x) {
+                const Color32 a = kept.At({x, y}), b = whole.At({x, y});
+                differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 3;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "frame " << frame;
+        if (frame > 0) EXPECT_NE(key, 0u) << "the card stays, frame " << frame;
+    }
 }
 
 }  // namespace
