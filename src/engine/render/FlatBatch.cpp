@@ -316,8 +316,9 @@ void FlatBatch::AddPatches(Vec2 pictureSize) {
     enum Cell : uint8_t { untouched, reached, opaque };
     const IVec2 cells(glm::ceil(pictureSize / patchCell));
     patchCells.assign(static_cast<size_t>(cells.x) * cells.y, untouched);
+    // A cover narrower than a square holds none of them, and has its low side beyond its high one.
     const auto fill = [&](IVec2 low, IVec2 high, Cell cell) {
-        for (int y = low.y; y < high.y; ++y) {
+        for (int y = low.y; y < high.y && low.x < high.x; ++y) {
             std::fill(patchCells.begin() + y * cells.x + low.x, patchCells.begin() + y * cells.x + high.x, cell);
         }
     };

@@ -227,6 +227,9 @@ TEST_F(FlatPicture, WhatStaysTheSameIsKeptAndLaidUnderWhatMoves) {
         batch.AddCover({{20, 20}, {20.0f + 7.3f * static_cast<float>(frame), 30}});
         AddRect(batch, {}, {{15, 25}, {60, 40}}, {1, 1, 1, 0.5f});
         AddRect(batch, {.blend = BlendMode::Additive}, {{40, 70}, {95, 95}}, {0, 0.6f, 0, 0.7f});
+        // A cover narrower than the squares that the kept part is laid in.
+        AddRect(batch, {}, {{2, 70}, {9, 98}}, {0.9f, 0.9f, 0.1f, 1});
+        batch.AddCover({{3, 71}, {8, 97}});
     });
     for (frame = 1; frame <= 6; ++frame) {
         if (frame == 5) panel = {0.8f, 0.2f, 0.2f, 0.6f};
