@@ -274,6 +274,15 @@ void FlatBatch::FindStillPieces() {
 // none of the rest lies beneath a still piece.
 void FlatBatch::GatherPieces(bool still) {
     const size_t firstRun = runs.size();
+    // The same still pieces gather as they did in the last picture.
+    if (still && stillKey != 0 && stillKey == lastStill.key) {
+        auto run = lastStill.pieceRuns.begin();
+        for (Piece& piece : pieces) {
+            if (piece.still) piece.run = firstRun + *run++;
+        }
+        runs.insert(runs.end(), lastStill.runs.begin(), lastStill.runs.end());
+        return;
+    }
     gathered.clear();
     for (size_t i = 0; i < pieces.size(); ++i) {
         Piece& piece = pieces[i];
@@ -291,6 +300,13 @@ void FlatBatch::GatherPieces(bool still) {
             runs.push_back({.textures = {piece.texture}, .textureCount = piece.texture ? 1 : 0});
         }
         runs[piece.run].hasField |= piece.hasField;
+    }
+    if (!still) return;
+    lastStill.key = stillKey;
+    lastStill.runs.assign(runs.begin() + static_cast<ptrdiff_t>(firstRun), runs.end());
+    lastStill.pieceRuns.clear();
+    for (const Piece& piece : pieces) {
+        if (piece.still) lastStill.pieceRuns.push_back(static_cast<uint32_t>(piece.run - firstRun));
     }
 }
 

@@ -171,6 +171,12 @@ private:
     size_t stillRunCount = 0;
     /// Of the pieces of the last picture's screen, in order.
     std::vector<uint64_t> lastLooks;
+    /// How the still pieces of the last picture were gathered: the runs, and each piece's run among them.
+    struct {
+        uint64_t key = 0;
+        std::vector<Run> runs;
+        std::vector<uint32_t> pieceRuns;
+    } lastStill;
     /// Pieces by their place in `pieces`: those that move, and those gathered so far into runs.
     std::vector<uint32_t> moving;
     std::vector<uint32_t> gathered;
