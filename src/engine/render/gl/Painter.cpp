@@ -52,7 +52,7 @@ void Painter::Paint(const DrawList& list) {
     // Kept pixel for pixel, the still part would lose the smooth edges of a picture with many samples to a pixel.
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);
-    keepsStill = !counting && samples <= 1 && stillKey != 0;
+    keepsStill = samples <= 1 && stillKey != 0;
     if (keepsStill && (still.key != stillKey || still.size != list.Size())) PaintStill(list);
     glViewport(0, 0, list.Size().x, list.Size().y);
 
@@ -115,8 +115,11 @@ void Painter::PaintScreen(const DrawList& list) {
     for (const FlatBatch::Run& run : list.ScreenRuns()) PaintRun(run, false);
 }
 
-// Into a picture of their own, over nothing, with their own covers.
+// Into a picture of their own, over nothing, with their own covers; in their colours also while fragments are counted,
+// so that the count is of a picture that keeps them.
 void Painter::PaintStill(const DrawList& list) {
+    const bool wasCounting = std::exchange(counting, false);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     GLint drawn = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawn);
     glBindFramebuffer(GL_FRAMEBUFFER, still.framebuffer);
@@ -150,6 +153,9 @@ void Painter::PaintStill(const DrawList& list) {
     for (const FlatBatch::Run& run : list.StillRuns()) PaintRun(run, false);
     still.key = list.Flats().StillKey();
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawn));
+    counting = wasCounting;
+    current = nullptr;
+    glBlendFunc(GL_ONE, counting ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 }
 
 // Pixel for pixel, at the screen's lowest layer.
