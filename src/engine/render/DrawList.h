@@ -53,11 +53,11 @@ public:
         return std::span(commands).subspan(pass.firstCommand, pass.commandCount);
     }
     const FlatBatch& Flats() const { return flats; }
-    /// The runs that are drawn on the screen, after all passes.
     /// The screen's runs of what moves: drawn anew in every picture, over the still pieces (`FlatBatch::StillKey`).
     std::span<const FlatBatch::Run> ScreenRuns() const {
         return flats.Runs().subspan(firstScreenRun + flats.StillRunCount());
     }
+    /// The screen's runs of its still pieces, drawn before the rest when they are not kept.
     std::span<const FlatBatch::Run> StillRuns() const {
         return flats.Runs().subspan(firstScreenRun, flats.StillRunCount());
     }

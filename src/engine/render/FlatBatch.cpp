@@ -10,9 +10,12 @@ namespace {
 /// The side of the squares that the still pieces' patches are made of, in pixels.
 constexpr float patchCell = 16;
 
+/// Each step is undone by the word alone, so that two runs of words that differ in one word never mix alike. A product
+/// carries a difference only upwards, so the high half is folded back down.
 uint64_t Mixed(uint64_t hash, uint64_t word) {
     constexpr uint64_t prime = 0x100000001b3;
-    return (hash ^ word) * prime;
+    const uint64_t mixed = (hash ^ word) * prime;
+    return mixed ^ (mixed >> 32);
 }
 
 /// A triangle after it has been cut: each side of a rectangle adds one corner at most.
@@ -214,8 +217,7 @@ uint8_t FlatBatch::Mode(int place) const {
 }
 
 // Of what the piece's vertices and triangles are, but for their layer, which moves whenever a piece beneath it comes or
-// goes; and of its texture as it is now. Each step of a lane is undone by the next word alone, so that two pieces that
-// differ in one word never look alike; four lanes keep the steps from waiting on one another.
+// goes; and of its texture as it is now. Four lanes keep the steps from waiting on one another.
 uint64_t FlatBatch::LooksOf(const Piece& piece, uint32_t vertexEnd) const {
     struct Words {
         uint64_t place;
@@ -338,7 +340,8 @@ void FlatBatch::AddPatches(Vec2 pictureSize) {
             std::fill(patchCells.begin() + y * cells.x + low.x, patchCells.begin() + y * cells.x + high.x, cell);
         }
     };
-    const auto clamped = [&](Vec2 cell) { return glm::clamp(IVec2(cell), IVec2(0), cells); };
+    // In floats first: a place beyond what an int holds would not turn into one.
+    const auto clamped = [&](Vec2 cell) { return IVec2(glm::clamp(cell, Vec2(0), Vec2(cells))); };
     IVec2 rows(cells.y, 0);
     for (const Piece& piece : pieces) {
         if (!piece.still) continue;

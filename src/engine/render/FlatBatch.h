@@ -51,8 +51,9 @@ struct FlatStyle {
 /// the order given, so that a call samples one texture a fragment and the calls stay few.
 ///
 /// A batch remembers the screen of its last picture. A piece of the screen (what one setting of the style adds) that is
-/// drawn as it was then, over pieces that are all still too, is still: the still pieces may be drawn once into a
-/// picture of their own and that picture laid under the rest of the screen, since nothing else lies beneath them.
+/// drawn as it was then, and overlaps no piece beneath it that is not still, is still: the still pieces may be drawn
+/// once into a picture of their own and that picture laid under the rest of the screen, since nothing else lies
+/// beneath them.
 class FlatBatch {
 public:
     static constexpr int texturesPerRun = 2;
@@ -112,7 +113,8 @@ public:
     const Run& Covers() const { return covers; }
     const Run& StillCovers() const { return stillCovers; }
     const Run& MovingCovers() const { return movingCovers; }
-    /// Names what the still pieces draw: equal keys, equal pictures. 0 when no piece is still.
+    /// Names what the still pieces draw, by a hash of it all: equal keys, equal pictures, but for a chance of one in
+    /// about 2^64. 0 when no piece is still.
     uint64_t StillKey() const { return stillKey; }
     /// How many of the screen's runs, the first of them, hold the still pieces.
     size_t StillRunCount() const { return stillRunCount; }

@@ -1,3 +1,4 @@
+#include <set>
 #include <thread>
 
 #include "PictureTest.h"
@@ -231,6 +232,7 @@ TEST_F(FlatPicture, WhatStaysTheSameIsKeptAndLaidUnderWhatMoves) {
         AddRect(batch, {}, {{2, 70}, {9, 98}}, {0.9f, 0.9f, 0.1f, 1});
         batch.AddCover({{3, 71}, {8, 97}});
     });
+    uint64_t lastKey = 0;
     for (frame = 1; frame <= 6; ++frame) {
         if (frame == 5) panel = {0.8f, 0.2f, 0.2f, 0.6f};
         const Bitmap kept = Picture();
@@ -248,6 +250,9 @@ TEST_F(FlatPicture, WhatStaysTheSameIsKeptAndLaidUnderWhatMoves) {
         // The label lies over the moving bar, and so moves with it. The panel and the glow apart from it are still, but
         // in the first picture, and the panel in the one after it changed.
         EXPECT_EQ(key != 0, frame != 1) << frame;
+        // While nothing still changes, what is kept is not drawn anew.
+        if (frame == 3 || frame == 4) EXPECT_EQ(key, lastKey) << frame;
+        lastKey = key;
         EXPECT_EQ(stillRuns, frame == 1 ? 0u : 1u) << frame;
         Bounds patches;
         const FlatBatch::Run& patchRun = list.Flats().StillPatches();
@@ -257,6 +262,78 @@ TEST_F(FlatPicture, WhatStaysTheSameIsKeptAndLaidUnderWhatMoves) {
         if (frame == 5) EXPECT_GE(patches.min.y, 64) << "the changed panel is not kept";
         if (frame != 1 && frame != 5) EXPECT_LE(patches.min.y, 10);
     }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+/// The key of one quad once it has stayed for a picture.
+uint64_t KeyOf(FlatBatch& batch, const FlatStyle& style, Color color) {
+    for (int picture = 0; picture < 2; ++picture) {
+        batch.Clear();
+        batch.BeginScreen();
+        AddRect(batch, style, {{10, 10}, {90, 90}}, color);
+        batch.EndScreen({100, 100});
+    }
+    return batch.StillKey();
+}
+
+// A piece that changes in one channel by one level, or only in how it blends, never looks as it did: a key alike would
+// leave the old picture on the screen.
+TEST(StillPieces, ThoseThatDifferInOneChannelOrInTheirBlendLookApart) {
+    FlatBatch batch;
+    std::set<uint64_t> alphas, blues;
+    for (int level = 1; level < 256; ++level) {
+        alphas.insert(KeyOf(batch, {}, {0.2f, 0.3f, 0.8f, static_cast<float>(level) / 255}));
+        blues.insert(KeyOf(batch, {}, {0.2f, 0.3f, static_cast<float>(level) / 255, 1}));
+    }
+    EXPECT_EQ(alphas.size(), 255u);
+    EXPECT_EQ(blues.size(), 255u);
+    const Color color{0.2f, 0.3f, 0.8f, 1};
+    const uint64_t plain = KeyOf(batch, {}, color);
+    EXPECT_NE(KeyOf(batch, {.grey = true}, color), plain);
+    EXPECT_NE(KeyOf(batch, {.blend = BlendMode::Additive}, color), plain);
+}
+
+// A kept panel that changes its alpha in one step shows the new one at once, whatever the step.
+TEST_F(FlatPicture, AKeptPanelThatChangesInOneStepShowsTheChangeAtOnce) {
+    Color color{0.2f, 0.9f, 0.8f, 1};
+    const Sketch sketch([&](FlatBatch& batch) { AddRect(batch, {}, {{10, 10}, {90, 90}}, color); });
+    for (const float alpha : {7.0f, 19.0f, 127.0f, 231.0f, 254.0f}) {
+        color.a = 1;
+        Picture();
+        Picture();
+        color.a = alpha / 255;
+        const Bitmap kept = Picture();
+        DrawList fresh;
+        fresh.Build(size);
+        const Color32 drawn = graphics.Capture(fresh, 0).At(middle);
+        EXPECT_THAT(kept.At(middle), IsColor(drawn.r, drawn.g, drawn.b)) << "alpha " << alpha;
+    }
+}
+
+// The textures of what is kept are shown in every picture, though drawn in few, and are not let go as idle: a picture
+// would wait for them to be decoded again.
+TEST_F(FlatPicture, WhatIsKeptKeepsItsTexturesAtHand) {
+    Mount("textures/red.png", EncodePng({{2, 2}, std::vector<Color32>(4, {255, 0, 0})}));
+    const Handle<Texture> red = Resources::Load<Texture>("red");
+    const Sketch sketch([&](FlatBatch& batch) { AddRect(batch, {red.Get()}, {{10, 10}, {90, 90}}); });
+    int ready = 0;
+    for (int picture = 0; picture < 400; ++picture) {
+        list.Build(size);
+        if (!graphics.Prepare(list)) {
+            ASSERT_EQ(ready, 0) << "a picture waits, after " << ready << " were drawn";
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
+        }
+        graphics.Submit(list);
+        ++ready;
+    }
+    EXPECT_GT(list.Flats().StillKey(), 0u);
+    EXPECT_GT(graphics.TextureBytes(), 0u);
 }
 
 }  // namespace

@@ -90,8 +90,7 @@ void Painter::PaintPass(const DrawList& list, const DrawList::Pass& pass) {
 
 // Each layer of the screen is nearer than those before it, and a cover hides the layers beneath its own. None of the
 // screen's triangles writes its depth. The still pieces come first, as kept or else as they are, and what moves lies
-// over them: a cover of the still pieces would hide their patches, so while they are kept only the other covers are
-// drawn.
+// over them. While they are kept, their covers have nothing left to hide: only those of what moves are drawn.
 void Painter::PaintScreen(const DrawList& list) {
     const View screen = ScreenView(list);
     SetStage(screen, {});
@@ -106,6 +105,10 @@ void Painter::PaintScreen(const DrawList& list) {
         PaintPatches(flats.StillPatches(), true);
         PaintPatches(flats.OpaquePatches(), false);
         glEnable(GL_DEPTH_TEST);
+        // Shown, though not drawn: they are not to be let go as idle.
+        for (const FlatBatch::Run& run : list.StillRuns()) {
+            for (int unit = 0; unit < run.textureCount; ++unit) uploads.Touch(*run.textures[unit]);
+        }
         PaintCovers(flats.MovingCovers(), screen.worldToClip);
     } else {
         PaintCovers(flats.Covers(), screen.worldToClip);

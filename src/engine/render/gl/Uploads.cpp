@@ -162,6 +162,10 @@ void Uploads::BeginPicture(const FlatBatch& batch) {
     if (!batch.Indices().empty()) Fill(flats, batch.Vertices(), batch.Indices(), GL_STREAM_DRAW);
 }
 
+void Uploads::Touch(const Texture& texture) {
+    if (const auto entry = textures.find(&texture); entry != textures.end()) entry->second.lastPicture = picture;
+}
+
 void Uploads::EndPicture() {
     std::erase_if(textures, [&](const auto& entry) {
         return entry.second.prepared && picture - entry.second.lastPicture > idlePictures;

@@ -39,6 +39,8 @@ public:
     /// `prepared` for a texture of the flat triangles, which `Prepare` has seen to.
     void Bind(const Texture& texture, int unit, bool prepared = false);
     void BindFlats() const { glBindVertexArray(flats.layout); }
+    /// Counts the texture as drawn in this picture, as one that a picture kept from an earlier one shows.
+    void Touch(const Texture& texture);
 
     /// What the graphics side holds for the textures, in bytes.
     size_t TextureBytes() const;
