@@ -9,6 +9,10 @@ void Switch(GLenum feature, bool on) {
     (on ? glEnable : glDisable)(feature);
 }
 
+/// Of meshes, between two flushes of a software rasteriser: few enough that its threads start early, and enough that a
+/// flush costs little beside them.
+constexpr uint32_t trianglesPerFlush = 2000;
+
 /// One fragment in an 8-bit channel, for each kind of drawing that is counted.
 constexpr float oneFragment = 1.0f / 255;
 constexpr Vec4 countsOpaque(oneFragment, 0, 0, 0);
@@ -44,6 +48,7 @@ void DrawSlot(const Mesh& mesh, size_t slot) {
 
 void Painter::Paint(const DrawList& list) {
     uploads.BeginPicture(list.Flats());
+    handedOver = 0;
     glBlendFunc(GL_ONE, counting ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     glPolygonOffset(-1, -2);
     glDepthFunc(GL_LEQUAL);
@@ -58,6 +63,8 @@ void Painter::Paint(const DrawList& list) {
 
     if (list.Passes().empty() || !list.Passes().front().clearColor) Clear(Color::black, true);
     for (const DrawList::Pass& pass : list.Passes()) PaintPass(list, pass);
+    // The world is shaded while the screen is handed over.
+    if (flushesAhead) Flush();
     PaintScreen(list);
     uploads.EndPicture();
 }
@@ -128,15 +135,17 @@ void Painter::PaintStill(const DrawList& list) {
     glBindFramebuffer(GL_FRAMEBUFFER, still.framebuffer);
     const IVec2 size = list.Size();
     if (still.size != size) {
-        glBindTexture(GL_TEXTURE_2D, still.color);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
-            glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+        for (const GLuint texture : {GLuint(still.drawn), GLuint(still.shown)}) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+                glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+            }
+            for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+                glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+            }
         }
-        for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-            glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
-        }
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, still.color, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, still.drawn, 0);
         glBindRenderbuffer(GL_RENDERBUFFER, still.depth);
         // The still pieces need only tell their layers apart, far fewer than its steps.
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, size.x, size.y);
@@ -155,6 +164,8 @@ void Painter::PaintStill(const DrawList& list) {
     glEnable(GL_DEPTH_TEST);
     PaintCovers(list.Flats().StillCovers(), screen.worldToClip);
     for (const FlatBatch::Run& run : list.StillRuns()) PaintRun(run, false);
+    glBindTexture(GL_TEXTURE_2D, still.shown);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.x, size.y);
     still.key = list.Flats().StillKey();
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawn));
     counting = wasCounting;
@@ -166,7 +177,7 @@ void Painter::PaintStill(const DrawList& list) {
 void Painter::PaintPatches(const FlatBatch::Run& patches, bool blended) {
     if (patches.indexCount == 0) return;
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, still.color);
+    glBindTexture(GL_TEXTURE_2D, still.shown);
     Use({.family = Variant::Family::Patch, .textures = 1});
     SetBlending(true);
     Switch(GL_BLEND, blended || counting);
@@ -223,6 +234,13 @@ void Painter::PaintMesh(const DrawList::Command& command) {
     if (material.texture) uploads.Bind(*material.texture, 0);
     uploads.Bind(*command.mesh);
     DrawSlot(*command.mesh, command.index);
+    handedOver += command.mesh->Submeshes()[command.index].indexCount / 3;
+    if (flushesAhead && handedOver >= trianglesPerFlush) Flush();
+}
+
+void Painter::Flush() {
+    glFlush();
+    handedOver = 0;
 }
 
 void Painter::PaintSky(const Mesh& dome) {

@@ -9,7 +9,7 @@ namespace engine::gl {
 /// Turns a draw list into GL calls.
 class Painter {
 public:
-    explicit Painter(bool isSoftware) : uploads(!isSoftware) {}
+    explicit Painter(bool isSoftware) : uploads(!isSoftware), flushesAhead(isSoftware) {}
 
     bool Prepare(const DrawList& list) { return uploads.Prepare(list.Flats()); }
     size_t TextureBytes() const { return uploads.TextureBytes(); }
@@ -29,6 +29,8 @@ private:
     void PaintCovers(const FlatBatch::Run& covers, const Mat4& toClip);
     void PaintStill(const DrawList& list);
     void PaintPatches(const FlatBatch::Run& patches, bool blended);
+    /// Has what is handed over so far shaded.
+    void Flush();
 
     void SetStage(const View& newView, const Lighting& newLighting);
     void Clear(std::optional<Color> color, bool depth) const;
@@ -44,6 +46,12 @@ private:
     /// The program that is in use, and has been told of the view and the lighting.
     const Program* current = nullptr;
     bool counting = false;
+    /// A software rasteriser shades nothing until it is flushed, and then on threads of its own: flushed as a picture
+    /// is handed over, it shades the first meshes while the next are handed over. On a GPU that draws in tiles, a flush
+    /// in the middle of a picture would store the tiles and load them again.
+    bool flushesAhead;
+    /// Triangles of meshes handed over since the last flush.
+    uint32_t handedOver = 0;
     /// Whether this picture lays the kept still part of the screen under the rest.
     bool keepsStill = false;
     /// The channel that what is drawn next counts in.
@@ -52,8 +60,13 @@ private:
     /// The still pieces of the screen, drawn once over nothing and kept while they stay the same.
     struct Still {
         FramebufferName framebuffer;
-        TextureName color;
+        /// What the framebuffer draws into.
+        TextureName drawn;
         RenderbufferName depth;
+        /// A copy of `drawn`, which is what the screen samples. A software rasteriser takes a texture that it has drawn
+        /// into for one of its targets long after, and would break off every picture that samples it to shade what it
+        /// had been handed so far.
+        TextureName shown;
         IVec2 size{0};
         /// Of what it holds, as `FlatBatch::StillKey` names it.
         uint64_t key = 0;
