@@ -31,7 +31,7 @@ public:
     Bitmap CountFragments(const DrawList& list);
 
     bool IsSoftware() const;
-    /// What the textures take on the graphics side, mip levels included.
+    /// What the textures take on the graphics side, mip levels included, and the kept part of the screen apart.
     size_t TextureBytes() const;
 
 private:

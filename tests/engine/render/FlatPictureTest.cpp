@@ -262,6 +262,21 @@ TEST_F(FlatPicture, WhatStaysTheSameIsKeptAndLaidUnderWhatMoves) {
         if (frame == 5) EXPECT_GE(patches.min.y, 64) << "the changed panel is not kept";
         if (frame != 1 && frame != 5) EXPECT_LE(patches.min.y, 10);
     }
+    // What is kept follows the screen to another size and back.
+    for (const IVec2 screen : {IVec2(120, 90), IVec2(120, 90), size}) {
+        list.Build(screen);
+        const Bitmap kept = graphics.Capture(list, 0);
+        DrawList fresh;
+        fresh.Build(screen);
+        const Bitmap whole = graphics.Capture(fresh, 0);
+        ASSERT_EQ(kept.size, screen);
+        for (int y = 0; y < screen.y; ++y) {
+            for (int x = 0; x < screen.x; ++x) {
+                ASSERT_THAT(kept.At({x, y}), IsColor(whole.At({x, y}).r, whole.At({x, y}).g, whole.At({x, y}).b))
+                    << screen.x << "x" << screen.y << " at " << x << ", " << y;
+            }
+        }
+    }
 }
 
 }  // namespace

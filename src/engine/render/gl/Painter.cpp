@@ -135,17 +135,15 @@ void Painter::PaintStill(const DrawList& list) {
     glBindFramebuffer(GL_FRAMEBUFFER, still.framebuffer);
     const IVec2 size = list.Size();
     if (still.size != size) {
-        for (const GLuint texture : {GLuint(still.drawn), GLuint(still.shown)}) {
-            glBindTexture(GL_TEXTURE_2D, texture);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-            for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
-                glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
-            }
-            for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-                glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
-            }
+        glBindTexture(GL_TEXTURE_2D, still.color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+            glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
         }
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, still.drawn, 0);
+        for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+            glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+        }
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, still.color, 0);
         glBindRenderbuffer(GL_RENDERBUFFER, still.depth);
         // The still pieces need only tell their layers apart, far fewer than its steps.
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, size.x, size.y);
@@ -164,8 +162,6 @@ void Painter::PaintStill(const DrawList& list) {
     glEnable(GL_DEPTH_TEST);
     PaintCovers(list.Flats().StillCovers(), screen.worldToClip);
     for (const FlatBatch::Run& run : list.StillRuns()) PaintRun(run, false);
-    glBindTexture(GL_TEXTURE_2D, still.shown);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.x, size.y);
     still.key = list.Flats().StillKey();
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawn));
     counting = wasCounting;
@@ -177,7 +173,7 @@ void Painter::PaintStill(const DrawList& list) {
 void Painter::PaintPatches(const FlatBatch::Run& patches, bool blended) {
     if (patches.indexCount == 0) return;
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, still.shown);
+    glBindTexture(GL_TEXTURE_2D, still.color);
     Use({.family = Variant::Family::Patch, .textures = 1});
     SetBlending(true);
     Switch(GL_BLEND, blended || counting);

@@ -60,13 +60,8 @@ private:
     /// The still pieces of the screen, drawn once over nothing and kept while they stay the same.
     struct Still {
         FramebufferName framebuffer;
-        /// What the framebuffer draws into.
-        TextureName drawn;
+        TextureName color;
         RenderbufferName depth;
-        /// A copy of `drawn`, which is what the screen samples. A software rasteriser takes a texture that it has drawn
-        /// into for one of its targets long after, and would break off every picture that samples it to shade what it
-        /// had been handed so far.
-        TextureName shown;
         IVec2 size{0};
         /// Of what it holds, as `FlatBatch::StillKey` names it.
         uint64_t key = 0;
