@@ -29,7 +29,7 @@ private:
     void PaintCovers(const FlatBatch::Run& covers, const Mat4& toClip);
     void PaintStill(const DrawList& list);
     void PaintPatches(const FlatBatch::Run& patches, bool blended);
-    /// Has what is handed over so far shaded.
+    /// Lets the rasteriser start on what has been handed over so far.
     void Flush();
 
     void SetStage(const View& newView, const Lighting& newLighting);
