@@ -183,21 +183,14 @@ void FlatBatch::AddFan(std::span<const FlatVertex> corners) {
 void FlatBatch::JoinRun() {
     if (runIsOpen && styleHasJoined) return;
 
-    // A texture takes the place that it has already, or else the first free one.
-    const auto placeIn = [&](const Run& run) {
-        const auto used = std::span(run.textures).first(run.textureCount);
-        return static_cast<int>(std::ranges::find(used, style.texture) - used.begin());
-    };
-    if (!runIsOpen || (style.texture && placeIn(runs.back()) == texturesPerRun)) {
-        runs.push_back({.firstIndex = static_cast<uint32_t>(indices.size())});
-    }
+    const auto takes = [&](const Run& run) { return !style.texture || !run.texture || run.texture == style.texture; };
+    if (!runIsOpen || !takes(runs.back())) runs.push_back({.firstIndex = static_cast<uint32_t>(indices.size())});
     runIsOpen = styleHasJoined = true;
 
     Run& run = runs.back();
     run.hasField |= style.field.has_value();
-    const int place = style.texture ? placeIn(run) : noTexture;
-    if (style.texture && place == run.textureCount) run.textures[run.textureCount++] = style.texture;
-    stamp.mode = Mode(place);
+    if (style.texture) run.texture = style.texture;
+    stamp.mode = Mode(style.texture != nullptr);
 }
 
 void FlatBatch::JoinPiece() {
@@ -208,11 +201,11 @@ void FlatBatch::JoinPiece() {
                       .texture = style.texture,
                       .hasField = style.field.has_value(),
                       .layer = layer});
-    stamp.mode = Mode(style.texture ? 0 : noTexture);
+    stamp.mode = Mode(style.texture != nullptr);
 }
 
-uint8_t FlatBatch::Mode(int place) const {
-    return static_cast<uint8_t>(place + (style.blend == BlendMode::Additive ? additiveFlag : 0) +
+uint8_t FlatBatch::Mode(bool textured) const {
+    return static_cast<uint8_t>((textured ? 0 : noTexture) + (style.blend == BlendMode::Additive ? additiveFlag : 0) +
                                 (style.grey ? greyFlag : 0));
 }
 
@@ -297,10 +290,8 @@ void FlatBatch::GatherPieces(bool still) {
         }
         gathered.push_back(static_cast<uint32_t>(i));
         piece.run = earliest;
-        while (piece.run < runs.size() && runs[piece.run].textures[0] != piece.texture) ++piece.run;
-        if (piece.run == runs.size()) {
-            runs.push_back({.textures = {piece.texture}, .textureCount = piece.texture ? 1 : 0});
-        }
+        while (piece.run < runs.size() && runs[piece.run].texture != piece.texture) ++piece.run;
+        if (piece.run == runs.size()) runs.push_back({.texture = piece.texture});
         runs[piece.run].hasField |= piece.hasField;
     }
     if (!still) return;

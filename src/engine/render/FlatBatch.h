@@ -46,9 +46,10 @@ struct FlatStyle {
 };
 
 /// Collects the unlit, two-sided triangles of one picture, which are drawn in the order given: interface, text,
-/// sprites, particles and trails. In the world no change of style begins a new draw call, until there are more textures
-/// than one call holds. On the screen each call has one texture, or none, and what does not overlap may be drawn out of
-/// the order given, so that a call samples one texture a fragment and the calls stay few.
+/// sprites, particles and trails. Each draw call samples one texture, or none, for a fragment pays for every texture
+/// of its call. In the world a change of style begins a new call only where it brings another texture: what has none
+/// joins the call before it. On the screen what does not overlap may be drawn out of the order given, so that the calls
+/// stay few.
 ///
 /// A batch remembers the screen of its last picture. A piece of the screen (what one setting of the style adds) that is
 /// drawn as it was then, and overlaps no piece beneath it that is not still, is still: the still pieces may be drawn
@@ -56,8 +57,6 @@ struct FlatStyle {
 /// beneath them.
 class FlatBatch {
 public:
-    static constexpr int texturesPerRun = 2;
-
     /// Holds for all that is added from now on.
     void SetStyle(const FlatStyle& newStyle);
 
@@ -79,10 +78,10 @@ public:
         Color32 outlineColor;
         /// The levels of the fill's edge and of the outline's, and the softness. All are 0 for a picture.
         std::array<uint8_t, 3> field;
-        /// The index of the texture in the run, or `noTexture`; plus `additiveFlag` and `greyFlag`.
+        /// 0 where the run's texture is sampled, or `noTexture`; plus `additiveFlag` and `greyFlag`.
         uint8_t mode;
     };
-    static constexpr uint8_t noTexture = texturesPerRun;
+    static constexpr uint8_t noTexture = 1;
     static constexpr uint8_t additiveFlag = 8;
     static constexpr uint8_t greyFlag = 16;
 
@@ -90,8 +89,8 @@ public:
     struct Run {
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
-        std::array<const Texture*, texturesPerRun> textures = {};
-        int textureCount = 0;
+        /// Null if nothing in it is textured.
+        const Texture* texture = nullptr;
         bool hasField = false;
     };
 
@@ -147,8 +146,8 @@ private:
     void AddFan(std::span<const FlatVertex> corners);
     void JoinRun();
     void JoinPiece();
-    /// The texture's place in its run, and the style's flags.
-    uint8_t Mode(int place) const;
+    /// Whether the style samples the run's texture, and its flags.
+    uint8_t Mode(bool textured) const;
     void FindStillPieces();
     void GatherPieces(bool still);
     void PlaceIndices(size_t firstRun);

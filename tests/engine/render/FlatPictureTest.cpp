@@ -76,10 +76,9 @@ TEST_F(FlatPicture, TheScreenGathersWhatDoesNotOverlapIntoOneDrawCallForEachText
         // The glow lies over every stripe, so it comes after them all, in a call of its own.
         ASSERT_EQ(list.ScreenRuns().size(), used + 1u);
         for (int run = 0; run < used; ++run) {
-            EXPECT_EQ(list.ScreenRuns()[run].textures[0], textures[run].Get());
-            EXPECT_EQ(list.ScreenRuns()[run].textureCount, 1);
+            EXPECT_EQ(list.ScreenRuns()[run].texture, textures[run].Get());
         }
-        EXPECT_EQ(list.ScreenRuns().back().textureCount, 0);
+        EXPECT_EQ(list.ScreenRuns().back().texture, nullptr);
     }
 }
 
@@ -106,10 +105,10 @@ TEST_F(FlatPicture, WhatOverlapsOnTheScreenIsDrawnInTheOrderGiven) {
     EXPECT_THAT(picture.At({50, 70}), IsColor(128, 0, 0));
     EXPECT_THAT(picture.At({50, 90}), IsColor(191, 0, 0));
     ASSERT_EQ(list.ScreenRuns().size(), 3u);
-    EXPECT_EQ(list.ScreenRuns()[0].textures[0], red.Get());
+    EXPECT_EQ(list.ScreenRuns()[0].texture, red.Get());
     EXPECT_EQ(list.ScreenRuns()[0].indexCount, 3 * 6u) << "the apart reds join the first red";
-    EXPECT_EQ(list.ScreenRuns()[1].textures[0], blue.Get());
-    EXPECT_EQ(list.ScreenRuns()[2].textures[0], red.Get());
+    EXPECT_EQ(list.ScreenRuns()[1].texture, blue.Get());
+    EXPECT_EQ(list.ScreenRuns()[2].texture, red.Get());
 }
 
 TEST_F(FlatPicture, ADistanceFieldHasCrispEdgesAndAnOutlineAndFollowsWrites) {

@@ -2,6 +2,7 @@
 #include "engine/render/FragmentTally.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 namespace {
@@ -112,6 +113,47 @@ TEST_F(WorldPicture, TransparentMeshesAndSpritesBlendFromTheBackAndHideBehindOpa
     EXPECT_THAT(Picture().At(middle), IsColor(64, 32, 128));
     Named<Renderer>("Far")->SharedMaterial()->blend = BlendMode::Additive;
     EXPECT_THAT(Picture().At(middle), IsColor(128, 64, 128));
+}
+
+// A fragment pays for every texture of its call, so in the world each call has one. Sprites of two atlases that take
+// turns from the back each begin a call, and still blend in their order; what has no texture joins the call before it.
+TEST_F(WorldPicture, EachCallInTheWorldSamplesOneTextureAndWhatBlendsKeepsItsOrder) {
+    for (const auto& [atlas, color] : {std::pair{"fx", Color32(255, 0, 0)}, std::pair{"ui", Color32(0, 0, 255)}}) {
+        Mount(fmt::format("atlases/{}.png", atlas), EncodePng({{1, 1}, {color}}));
+        Mount(fmt::format("atlases/{}.json", atlas), R"({"sprites": {"dot": {"rect": [0, 0, 1, 1]}}})");
+    }
+    const auto sprite = [](std::string_view name, float z, std::string_view atlas, float alpha) {
+        return fmt::format(
+            "- {{name: {}, position: [0, 0, {}], components: {{SpriteRenderer: {{sprite: {}/dot, size: 8, color: [1, "
+            "1, "
+            "1, {}]}}}}}}\n",
+            name, z, atlas, alpha);
+    };
+    OpenStage(sprite("Far", 3, "fx", 1) + sprite("Middle", 2, "ui", 0.5f) + sprite("Near", 1, "fx", 0.5f));
+    EXPECT_THAT(Picture().At(middle), IsColor(191, 0, 64));
+    const Texture* fx = Resources::Load<Sprite>("fx/dot")->texture.Get();
+    const Texture* ui = Resources::Load<Sprite>("ui/dot")->texture.Get();
+    std::vector<const Texture*> textures;
+    for (const DrawList::Command& command : list.Commands(list.Passes().front())) {
+        ASSERT_EQ(command.kind, DrawList::Command::Kind::Flat);
+        textures.push_back(list.Flats().Runs()[command.index].texture);
+    }
+    EXPECT_THAT(textures, testing::ElementsAre(fx, ui, fx));
+
+    FlatBatch batch;
+    const auto add = [&](const Texture* texture) {
+        batch.SetStyle({texture});
+        batch.AddTriangle({.color = Color::white}, {{1, 0, 0}, {}, Color::white}, {{0, 1, 0}, {}, Color::white});
+    };
+    for (const Texture* texture : {fx, static_cast<const Texture*>(nullptr), fx, ui}) add(texture);
+    ASSERT_EQ(batch.Runs().size(), 2u);
+    EXPECT_EQ(batch.Runs()[0].texture, fx);
+    EXPECT_EQ(batch.Runs()[0].indexCount, 9u);
+    EXPECT_EQ(batch.Runs()[1].texture, ui);
+    const std::span vertices = batch.Vertices();
+    EXPECT_EQ(vertices[0].mode, 0);
+    EXPECT_EQ(vertices[3].mode, FlatBatch::noTexture) << "what has no texture samples none";
+    EXPECT_EQ(vertices[9].mode, 0);
 }
 
 TEST_F(WorldPicture, AnOwnMaterialChangesOneRendererAndASharedOneChangesAll) {

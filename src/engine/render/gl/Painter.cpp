@@ -114,7 +114,7 @@ void Painter::PaintScreen(const DrawList& list) {
         glEnable(GL_DEPTH_TEST);
         // Shown, though not drawn: they are not to be let go as idle.
         for (const FlatBatch::Run& run : list.StillRuns()) {
-            for (int unit = 0; unit < run.textureCount; ++unit) uploads.Touch(*run.textures[unit]);
+            if (run.texture) uploads.Touch(*run.texture);
         }
         PaintCovers(flats.MovingCovers(), screen.worldToClip);
     } else {
@@ -174,7 +174,7 @@ void Painter::PaintPatches(const FlatBatch::Run& patches, bool blended) {
     if (patches.indexCount == 0) return;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, still.color);
-    Use({.family = Variant::Family::Patch, .textures = 1});
+    Use({.family = Variant::Family::Patch, .textured = true});
     SetBlending(true);
     Switch(GL_BLEND, blended || counting);
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -207,7 +207,7 @@ void Painter::PaintMesh(const DrawList::Command& command) {
     tally = blended ? countsBlended : countsOpaque;
 
     const Program& program = Use({.fog = material.fogged ? FogVariant() : Variant::Fog::None,
-                                  .textures = material.texture ? 1 : 0,
+                                  .textured = material.texture != nullptr,
                                   .lit = glossy || material.shader == Shader::Matte,
                                   .glossy = glossy,
                                   .paint = material.shader == Shader::Paint,
@@ -227,7 +227,7 @@ void Painter::PaintMesh(const DrawList::Command& command) {
     SetBlending(blended);
     Switch(GL_CULL_FACE, !material.doubleSided);
     glFrontFace(mirrored ? GL_CCW : GL_CW);
-    if (material.texture) uploads.Bind(*material.texture, 0);
+    if (material.texture) uploads.Bind(*material.texture);
     uploads.Bind(*command.mesh);
     DrawSlot(*command.mesh, command.index);
     handedOver += command.mesh->Submeshes()[command.index].indexCount / 3;
@@ -250,10 +250,10 @@ void Painter::PaintSky(const Mesh& dome) {
 }
 
 void Painter::PaintRun(const FlatBatch::Run& run, bool inWorld) {
-    for (int unit = 0; unit < run.textureCount; ++unit) uploads.Bind(*run.textures[unit], unit, true);
+    if (run.texture) uploads.Bind(*run.texture, true);
     Use({.family = Variant::Family::Flat,
          .fog = std::max(FogVariant(), Variant::Fog::Linear),
-         .textures = run.textureCount,
+         .textured = run.texture != nullptr,
          .field = run.hasField});
     SetBlending(true);
     Switch(GL_POLYGON_OFFSET_FILL, inWorld);

@@ -12,7 +12,7 @@ std::string Preamble(const Variant& variant) {
     const auto define = [&](std::string_view name, int value) { text += fmt::format("#define {} {}\n", name, value); };
     define("FOG", variant.fog != Variant::Fog::None);
     define("EXPONENTIAL_FOG", variant.fog == Variant::Fog::Exponential);
-    define("TEXTURES", variant.textures);
+    define("TEXTURES", variant.textured);
     define("LIT", variant.lit);
     define("GLOSSY", variant.glossy);
     define("PAINT", variant.paint);
@@ -69,9 +69,7 @@ Program::Program(const Variant& variant) : name(glCreateProgram()) {
         locations[i] = glGetUniformLocation(name, std::string(EnumName(static_cast<Uniform>(i))).c_str());
     }
     Use();
-    for (int unit = 0; unit < variant.textures; ++unit) {
-        glUniform1i(glGetUniformLocation(name, fmt::format("picture{}", unit).c_str()), unit);
-    }
+    if (variant.textured) glUniform1i(glGetUniformLocation(name, "picture0"), 0);
 }
 
 }  // namespace engine::gl

@@ -44,7 +44,8 @@ struct Variant {
 
     Family family = Family::Surface;
     Fog fog = Fog::None;
-    int textures = 0;
+    /// Samples `picture0`.
+    bool textured = false;
     bool lit = false;
     bool glossy = false;
     bool paint = false;

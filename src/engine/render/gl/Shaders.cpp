@@ -15,7 +15,7 @@ uniform vec3 fogColor;
 uniform vec4 fogCurve;
 // A step of one in the channel of what is being drawn, when fragments are counted.
 uniform vec4 countedAs;
-uniform sampler2D picture0, picture1, picture2, picture3;
+uniform sampler2D picture0;
 
 // A slightly larger mip level than the nearest keeps edges crisp.
 const float mipBias = -0.5;
@@ -211,19 +211,10 @@ flat in vec3 vField;
 flat in float vPicture, vCoverage, vGrey;
 out vec4 pixel;
 
-// vPicture is the same all over a triangle, so derivatives hold inside these branches.
+// vPicture is the same all over a triangle, so derivatives hold inside the branch.
 vec4 Texel() {
-#if TEXTURES > 0
+#if TEXTURES
     if (vPicture == 0.0) return texture(picture0, vUv, mipBias);
-#endif
-#if TEXTURES > 1
-    if (vPicture == 1.0) return texture(picture1, vUv, mipBias);
-#endif
-#if TEXTURES > 2
-    if (vPicture == 2.0) return texture(picture2, vUv, mipBias);
-#endif
-#if TEXTURES > 3
-    if (vPicture == 3.0) return texture(picture3, vUv, mipBias);
 #endif
     return vec4(1.0);
 }

@@ -207,17 +207,16 @@ bool Uploads::Prepare(const FlatBatch& batch) {
         TextureCopy& copy = textures[&texture];
         copy.lastPicture = picture;
         copy.prepared = true;
-        UploadPicture(texture, copy, 0, levels);
+        UploadPicture(texture, copy, levels);
     }
 
     // One at a time: each holds its picture twice while it is decoded, and the first screen wants several.
     bool ready = true;
     for (const FlatBatch::Run& run : batch.Runs()) {
-        for (const Texture* texture : std::span(run.textures).first(run.textureCount)) {
-            if (!texture || texture->IsMask() || textures.contains(texture)) continue;
-            ready = false;
-            if (decoding.empty()) decoding.try_emplace(texture, Decoding{texture->Id(), DecodeOnAWorker(*texture)});
-        }
+        const Texture* texture = run.texture;
+        if (!texture || texture->IsMask() || textures.contains(texture)) continue;
+        ready = false;
+        if (decoding.empty()) decoding.try_emplace(texture, Decoding{texture->Id(), DecodeOnAWorker(*texture)});
     }
     return ready;
 }
@@ -242,13 +241,13 @@ void Uploads::Bind(const Mesh& mesh) {
     glBindVertexArray(copy.triangles.layout);
 }
 
-void Uploads::Bind(const Texture& texture, int unit, bool prepared) {
+void Uploads::Bind(const Texture& texture, bool prepared) {
     const auto [entry, isNew] = textures.try_emplace(&texture);
     TextureCopy& copy = entry->second;
     copy.lastPicture = picture;
     // One that a mesh draws too is kept, for nothing decodes it ahead of the mesh.
     copy.prepared = (isNew || copy.prepared) && prepared && !texture.IsMask();
-    glActiveTexture(GL_TEXTURE0 + unit);
+    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (!isNew && copy.revision == texture.Revision()) return;
     if (texture.IsMask()) {
@@ -257,10 +256,10 @@ void Uploads::Bind(const Texture& texture, int unit, bool prepared) {
         copy.bytes = SendMask(texture, !isNew);
         return;
     }
-    UploadPicture(texture, copy, unit, TakeLevels(texture));
+    UploadPicture(texture, copy, TakeLevels(texture));
 }
 
-void Uploads::UploadPicture(const Texture& texture, TextureCopy& copy, int unit, const std::vector<Bitmap>& levels) {
+void Uploads::UploadPicture(const Texture& texture, TextureCopy& copy, const std::vector<Bitmap>& levels) {
     copy.original = texture.Id();
     copy.revision = texture.Revision();
     copy.bytes = 0;
@@ -268,7 +267,7 @@ void Uploads::UploadPicture(const Texture& texture, TextureCopy& copy, int unit,
     for (const Bitmap& level : levels) bytes += level.pixels.size() * sizeof(Color32);
     MakeRoom(bytes);
     // Making room may have unbound it.
-    glActiveTexture(GL_TEXTURE0 + unit);
+    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, copy.name);
     copy.bytes = SendPicture(texture, levels, blendsMipLevels);
 }

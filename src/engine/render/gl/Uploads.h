@@ -37,7 +37,7 @@ public:
 
     void Bind(const Mesh& mesh);
     /// `prepared` for a texture of the flat triangles, which `Prepare` has seen to.
-    void Bind(const Texture& texture, int unit, bool prepared = false);
+    void Bind(const Texture& texture, bool prepared = false);
     void BindFlats() const { glBindVertexArray(flats.layout); }
     /// Counts the texture as drawn in this picture, as one that a picture kept from an earlier one shows.
     void Touch(const Texture& texture);
@@ -69,7 +69,7 @@ private:
     /// Lets go of the least recently drawn flat pictures, until that many more bytes fit in the budget.
     void MakeRoom(size_t bytes);
     std::vector<Bitmap> TakeLevels(const Texture& texture);
-    void UploadPicture(const Texture& texture, TextureCopy& copy, int unit, const std::vector<Bitmap>& levels);
+    void UploadPicture(const Texture& texture, TextureCopy& copy, const std::vector<Bitmap>& levels);
 
     std::unordered_map<const Texture*, Decoding> decoding;
     std::unordered_map<const Mesh*, MeshCopy> meshes;
