@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/scene/Object.h"
@@ -17,9 +18,15 @@ std::unique_ptr<Object> MakeObject() {
     return std::make_unique<T>();
 }
 
+/// An object of a final type is told by its type alone, which is quicker than a cast: a component that is looked for
+/// in every frame had better be final.
 template <class T>
 bool IsA(const Object& object) {
-    return dynamic_cast<const T*>(&object) != nullptr;
+    if constexpr (std::is_final_v<T>) {
+        return typeid(object) == typeid(T);
+    } else {
+        return dynamic_cast<const T*>(&object) != nullptr;
+    }
 }
 
 /// A component or an asset that content can name.

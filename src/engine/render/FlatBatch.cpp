@@ -317,11 +317,30 @@ void FlatBatch::PlaceIndices(size_t firstRun) {
     }
 }
 
-// Squares of the screen that some still piece reaches into, joined along each row: apart, those that lie wholly within
-// a still cover, which are opaque in the still picture.
+// The same still pieces on a screen of the same size reach into the same squares, so those are found again only when
+// either changes.
 void FlatBatch::AddPatches(Vec2 pictureSize) {
     stillPatches = opaquePatches = {.firstIndex = static_cast<uint32_t>(indices.size())};
     if (stillKey == 0 || pictureSize.x <= 0 || pictureSize.y <= 0) return;
+    if (lastPatches.key != stillKey || lastPatches.pictureSize != pictureSize) FindPatches(pictureSize);
+    for (Run* patches : {&stillPatches, &opaquePatches}) {
+        patches->firstIndex = static_cast<uint32_t>(indices.size());
+        for (const Rect& rect : patches == &opaquePatches ? lastPatches.opaque : lastPatches.blended) {
+            const auto first = static_cast<uint32_t>(vertices.size());
+            for (const Vec2 place : {rect.min, Vec2(rect.min.x, rect.max.y), rect.max, Vec2(rect.max.x, rect.min.y)}) {
+                PackedVertex& corner = vertices.emplace_back();
+                corner.position = Vec3(place, 0);
+                corner.uv = place / pictureSize;
+            }
+            indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        patches->indexCount = static_cast<uint32_t>(indices.size()) - patches->firstIndex;
+    }
+}
+
+// Squares of the screen that some still piece reaches into, joined along each row: apart, those that lie wholly within
+// a still cover, which are opaque in the still picture.
+void FlatBatch::FindPatches(Vec2 pictureSize) {
     enum Cell : uint8_t { untouched, reached, opaque };
     const IVec2 cells(glm::ceil(pictureSize / patchCell));
     patchCells.assign(static_cast<size_t>(cells.x) * cells.y, untouched);
@@ -348,27 +367,21 @@ void FlatBatch::AddPatches(Vec2 pictureSize) {
         fill(clamped(glm::ceil(Vec2(low) / patchCell)), clamped(glm::floor(Vec2(high) / patchCell)), opaque);
     }
 
+    lastPatches.key = stillKey;
+    lastPatches.pictureSize = pictureSize;
     for (const Cell wanted : {reached, opaque}) {
-        Run& patches = wanted == opaque ? opaquePatches : stillPatches;
-        patches.firstIndex = static_cast<uint32_t>(indices.size());
+        std::vector<Rect>& found = wanted == opaque ? lastPatches.opaque : lastPatches.blended;
+        found.clear();
         for (int y = rows.x; y < rows.y; ++y) {
             const auto row = patchCells.begin() + y * cells.x;
             for (int x = 0; x < cells.x; ++x) {
                 if (row[x] != wanted) continue;
                 const int start = x;
                 while (x < cells.x && row[x] == wanted) ++x;
-                const Vec2 low = Vec2(IVec2(start, y)) * patchCell;
-                const Vec2 high = glm::min(Vec2(IVec2(x, y + 1)) * patchCell, pictureSize);
-                const auto first = static_cast<uint32_t>(vertices.size());
-                for (const Vec2 place : {low, Vec2(low.x, high.y), high, Vec2(high.x, low.y)}) {
-                    PackedVertex& corner = vertices.emplace_back();
-                    corner.position = Vec3(place, 0);
-                    corner.uv = place / pictureSize;
-                }
-                indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+                found.push_back(
+                    {Vec2(IVec2(start, y)) * patchCell, glm::min(Vec2(IVec2(x, y + 1)) * patchCell, pictureSize)});
             }
         }
-        patches.indexCount = static_cast<uint32_t>(indices.size()) - patches.firstIndex;
     }
 }
 

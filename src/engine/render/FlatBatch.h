@@ -153,6 +153,7 @@ private:
     void PlaceIndices(size_t firstRun);
     void GatherCovers();
     void AddPatches(Vec2 pictureSize);
+    void FindPatches(Vec2 pictureSize);
     bool IsStillLayer(int pieceLayer) const;
     uint64_t LooksOf(const Piece& piece, uint32_t vertexEnd) const;
     void Push(const FlatVertex& vertex);
@@ -183,6 +184,14 @@ private:
     std::vector<uint32_t> gathered;
     /// Squares of the screen, row by row, that some still piece reaches into.
     std::vector<uint8_t> patchCells;
+    /// The patches of the still pieces that `key` names, on a screen of `pictureSize`: those that blend, and those
+    /// that lie within a still cover.
+    struct {
+        uint64_t key = 0;
+        Vec2 pictureSize{};
+        std::vector<Rect> blended;
+        std::vector<Rect> opaque;
+    } lastPatches;
     std::vector<Piece> pieces;
     /// The screen's indices in the order that they were added, while they are put in the order of the runs.
     std::vector<uint32_t> added;

@@ -5,7 +5,7 @@
 namespace engine {
 
 /// Settings for a whole tree of the interface. Nested groups multiply their alphas, and each can only forbid.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     void Describe(Fields& fields) override;
 

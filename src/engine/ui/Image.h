@@ -31,7 +31,7 @@ private:
 };
 
 /// A dark rim around the image of its object, while it is enabled.
-class Outline : public Component {
+class Outline final : public Component {
 public:
     void Describe(Fields& fields) override;
 

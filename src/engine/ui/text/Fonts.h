@@ -9,7 +9,7 @@
 
 namespace engine {
 
-/// A glyph's distance map, and where it is kept.
+/// A glyph's distance map, and where it is kept. It stays at its address.
 struct GlyphPicture {
     /// Null for a glyph that shows nothing.
     const Texture* page = nullptr;

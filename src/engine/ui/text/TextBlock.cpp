@@ -169,7 +169,8 @@ void TextBlock::DrawCoat(const CanvasPen& pen, const Mat4& matrix, Rect box, con
         float x = anchor.x - line.width * fractions.x;
         for (const Letter& letter : std::span(letters).subspan(line.begin, line.end - line.begin)) {
             const Vec2 origin = Vec2(std::exchange(x, x + letter.advance), baseline) + letter.offset;
-            const GlyphPicture& picture = fonts.Picture(format.font, letter.glyph);
+            if (!letter.picture) letter.picture = &fonts.Picture(format.font, letter.glyph);
+            const GlyphPicture& picture = *letter.picture;
             if (!picture.page) continue;
             if (std::exchange(page, picture.page) != picture.page) {
                 pen.SetStyle({.texture = page, .field = DistanceField{.dilation = coat.swell / (2 * Fonts::spread)}});

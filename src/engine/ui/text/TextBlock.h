@@ -10,6 +10,8 @@
 
 namespace engine {
 
+struct GlyphPicture;
+
 /// The cuts of Inter Display.
 enum class Font { Black, BlackItalic, ExtraBold, Bold };
 
@@ -62,6 +64,8 @@ private:
         float advance = 0;
         Vec2 offset;
         std::optional<Color> color;
+        /// Looked up when first drawn; the fonts keep their pictures as long as they live.
+        mutable const GlyphPicture* picture = nullptr;
     };
 
     struct Line {
