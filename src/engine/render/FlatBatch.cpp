@@ -166,7 +166,10 @@ void FlatBatch::AddFan(std::span<const FlatVertex> corners) {
     }
     const auto first = static_cast<uint32_t>(vertices.size());
     for (const FlatVertex& corner : corners) Push(corner);
-    for (uint32_t i = 2; i < corners.size(); ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
+    // One at a time: an insert of a list is slower, for the few that a polygon has.
+    for (uint32_t i = 2; i < corners.size(); ++i) {
+        for (const uint32_t corner : {first, first + i - 1, first + i}) indices.push_back(corner);
+    }
     const auto added = static_cast<uint32_t>(indices.size());
     if (!onScreen) {
         runs.back().indexCount = added - runs.back().firstIndex;

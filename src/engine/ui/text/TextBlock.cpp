@@ -164,6 +164,10 @@ void TextBlock::DrawCoat(const CanvasPen& pen, const Mat4& matrix, Rect box, con
     const Vec2 anchor = (box.min + box.Size() * fractions) / fontSize + coat.shift;
     float baseline = anchor.y + extent.y * (1 - fractions.y) - (1 + capHeight) / 2;
     const Texture* page = nullptr;
+    // The matrix's columns that a point in the plane of the text meets, in the order of its product.
+    const Vec3 across(matrix[0]);
+    const Vec3 upwards(matrix[1]);
+    const Vec3 offset(matrix[3]);
 
     for (const Line& line : lines) {
         float x = anchor.x - line.width * fractions.x;
@@ -181,7 +185,8 @@ void TextBlock::DrawCoat(const CanvasPen& pen, const Mat4& matrix, Rect box, con
                 (isTagged ? letter.color->WithAlpha(letter.color->a * coat.color.a) : coat.color) * pen.tint;
             const Color bottom = top * coat.bottomTint.value_or(Color::white);
             const auto vertex = [&](Vec2 point) {
-                return FlatVertex{matrix * Vec4((origin + point) * fontSize, 0, 1),
+                const Vec2 place = (origin + point) * fontSize;
+                return FlatVertex{across * place.x + upwards * place.y + offset,
                                   picture.uvOrigin + point * picture.uvPerEm, Lerp(bottom, top, point.y / capHeight)};
             };
             const Vec2 low = picture.ink.min - margin;
