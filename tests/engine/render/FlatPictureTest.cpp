@@ -217,11 +217,14 @@ namespace {
 // What stays as it was is drawn once and laid under what moves: every picture is the one that a list without a memory
 // of its last picture draws, as a moving bar crosses a still panel, a label lies over the bar, and the panel changes.
 TEST_F(FlatPicture, WhatStaysTheSameIsKeptAndLaidUnderWhatMoves) {
+    // Over grey, so that a patch laid where it no longer belongs shows.
+    OpenScene("- {name: Eye, components: {Camera: {clear: Color, background: [0.5, 0.5, 0.5, 1]}}}");
     int frame = 0;
-    Color panel{0.2f, 0.3f, 0.8f, 0.9f};
+    Color panel{0.2f, 0.3f, 0.8f, 1};
+    Rect panelRect{{10, 10}, {90, 60}};
     const Sketch sketch([&](FlatBatch& batch) {
-        AddRect(batch, {}, {{10, 10}, {90, 60}}, panel);
-        batch.AddCover({{12, 12}, {88, 58}});
+        AddRect(batch, {}, panelRect, panel);
+        batch.AddCover({panelRect.min + 2.0f, panelRect.max - 2.0f});
         // The bar is opaque, and hides the panel beneath it with a cover of its own.
         AddRect(batch, {}, {{20, 20}, {20.0f + 7.3f * static_cast<float>(frame), 30}}, {1, 0.5f, 0, 1});
         batch.AddCover({{20, 20}, {20.0f + 7.3f * static_cast<float>(frame), 30}});
@@ -233,7 +236,11 @@ TEST_F(FlatPicture, WhatStaysTheSameIsKeptAndLaidUnderWhatMoves) {
     });
     uint64_t lastKey = 0;
     for (frame = 1; frame <= 6; ++frame) {
-        if (frame == 5) panel = {0.8f, 0.2f, 0.2f, 0.6f};
+        // The panel changes, and shrinks from where it was kept.
+        if (frame == 5) {
+            panel = {0.8f, 0.2f, 0.2f, 1};
+            panelRect.max.x = 60;
+        }
         const Bitmap kept = Picture();
         const uint64_t key = list.Flats().StillKey();
         const size_t stillRuns = list.StillRuns().size();

@@ -123,11 +123,9 @@ TEST_F(WorldPicture, EachCallInTheWorldSamplesOneTextureAndWhatBlendsKeepsItsOrd
         Mount(fmt::format("atlases/{}.json", atlas), R"({"sprites": {"dot": {"rect": [0, 0, 1, 1]}}})");
     }
     const auto sprite = [](std::string_view name, float z, std::string_view atlas, float alpha) {
-        return fmt::format(
-            "- {{name: {}, position: [0, 0, {}], components: {{SpriteRenderer: {{sprite: {}/dot, size: 8, color: [1, "
-            "1, "
-            "1, {}]}}}}}}\n",
-            name, z, atlas, alpha);
+        const std::string renderer = fmt::format("{{sprite: {}/dot, size: 8, color: [1, 1, 1, {}]}}", atlas, alpha);
+        return fmt::format("- {{name: {}, position: [0, 0, {}], components: {{SpriteRenderer: {}}}}}\n", name, z,
+                           renderer);
     };
     OpenStage(sprite("Far", 3, "fx", 1) + sprite("Middle", 2, "ui", 0.5f) + sprite("Near", 1, "fx", 0.5f));
     EXPECT_THAT(Picture().At(middle), IsColor(191, 0, 64));
@@ -140,20 +138,32 @@ TEST_F(WorldPicture, EachCallInTheWorldSamplesOneTextureAndWhatBlendsKeepsItsOrd
     }
     EXPECT_THAT(textures, testing::ElementsAre(fx, ui, fx));
 
-    FlatBatch batch;
-    const auto add = [&](const Texture* texture) {
-        batch.SetStyle({texture});
-        batch.AddTriangle({.color = Color::white}, {{1, 0, 0}, {}, Color::white}, {{0, 1, 0}, {}, Color::white});
+    // The textures of the styles one after another, a triangle each, and what becomes of them.
+    const struct {
+        std::vector<const Texture*> styles;
+        std::vector<const Texture*> runs;
+        std::vector<uint32_t> indexCounts;
+    } cases[] = {
+        {{fx, nullptr, fx, ui}, {fx, ui}, {9, 3}},
+        {{nullptr, fx}, {fx}, {6}},
+        {{nullptr, nullptr}, {nullptr}, {6}},
     };
-    for (const Texture* texture : {fx, static_cast<const Texture*>(nullptr), fx, ui}) add(texture);
-    ASSERT_EQ(batch.Runs().size(), 2u);
-    EXPECT_EQ(batch.Runs()[0].texture, fx);
-    EXPECT_EQ(batch.Runs()[0].indexCount, 9u);
-    EXPECT_EQ(batch.Runs()[1].texture, ui);
-    const std::span vertices = batch.Vertices();
-    EXPECT_EQ(vertices[0].mode, 0);
-    EXPECT_EQ(vertices[3].mode, FlatBatch::noTexture) << "what has no texture samples none";
-    EXPECT_EQ(vertices[9].mode, 0);
+    for (const auto& [styles, runs, indexCounts] : cases) {
+        FlatBatch batch;
+        for (const Texture* texture : styles) {
+            batch.SetStyle({texture});
+            batch.AddTriangle({.color = Color::white}, {{1, 0, 0}, {}, Color::white}, {{0, 1, 0}, {}, Color::white});
+        }
+        ASSERT_EQ(batch.Runs().size(), runs.size()) << styles.size();
+        for (size_t run = 0; run < runs.size(); ++run) {
+            EXPECT_EQ(batch.Runs()[run].texture, runs[run]);
+            EXPECT_EQ(batch.Runs()[run].indexCount, indexCounts[run]);
+        }
+        for (size_t style = 0; style < styles.size(); ++style) {
+            EXPECT_EQ(batch.Vertices()[3 * style].mode, styles[style] ? 0 : FlatBatch::noTexture)
+                << "what has no texture samples none";
+        }
+    }
 }
 
 TEST_F(WorldPicture, AnOwnMaterialChangesOneRendererAndASharedOneChangesAll) {

@@ -12,7 +12,7 @@ std::string Preamble(const Variant& variant) {
     const auto define = [&](std::string_view name, int value) { text += fmt::format("#define {} {}\n", name, value); };
     define("FOG", variant.fog != Variant::Fog::None);
     define("EXPONENTIAL_FOG", variant.fog == Variant::Fog::Exponential);
-    define("TEXTURES", variant.textured);
+    define("TEXTURED", variant.textured);
     define("LIT", variant.lit);
     define("GLOSSY", variant.glossy);
     define("PAINT", variant.paint);
@@ -69,7 +69,7 @@ Program::Program(const Variant& variant) : name(glCreateProgram()) {
         locations[i] = glGetUniformLocation(name, std::string(EnumName(static_cast<Uniform>(i))).c_str());
     }
     Use();
-    if (variant.textured) glUniform1i(glGetUniformLocation(name, "picture0"), 0);
+    if (variant.textured) glUniform1i(glGetUniformLocation(name, "picture"), 0);
 }
 
 }  // namespace engine::gl

@@ -44,7 +44,7 @@ struct Variant {
 
     Family family = Family::Surface;
     Fog fog = Fog::None;
-    /// Samples `picture0`.
+    /// Samples `picture`.
     bool textured = false;
     bool lit = false;
     bool glossy = false;

@@ -15,7 +15,7 @@ uniform vec3 fogColor;
 uniform vec4 fogCurve;
 // A step of one in the channel of what is being drawn, when fragments are counted.
 uniform vec4 countedAs;
-uniform sampler2D picture0;
+uniform sampler2D picture;
 
 // A slightly larger mip level than the nearest keeps edges crisp.
 const float mipBias = -0.5;
@@ -129,11 +129,11 @@ vec4 Gloss(vec4 base) {
 
 void main() {
     vec4 color = vColor;
-#if TEXTURES && PAINT
-    vec4 decal = texture(picture0, vUv, mipBias);
+#if TEXTURED && PAINT
+    vec4 decal = texture(picture, vUv, mipBias);
     color.rgb = mix(color.rgb, decal.rgb, decal.a);
-#elif TEXTURES
-    color *= texture(picture0, vUv, mipBias);
+#elif TEXTURED
+    color *= texture(picture, vUv, mipBias);
 #endif
 #if GLOSSY
     color = Gloss(color);
@@ -213,8 +213,8 @@ out vec4 pixel;
 
 // vPicture is the same all over a triangle, so derivatives hold inside the branch.
 vec4 Texel() {
-#if TEXTURES
-    if (vPicture == 0.0) return texture(picture0, vUv, mipBias);
+#if TEXTURED
+    if (vPicture == 0.0) return texture(picture, vUv, mipBias);
 #endif
     return vec4(1.0);
 }
@@ -265,7 +265,7 @@ in vec2 vUv;
 out vec4 pixel;
 
 void main() {
-    pixel = texture(picture0, vUv);
+    pixel = texture(picture, vUv);
 #if COUNTING
     pixel = countedAs;
 #endif

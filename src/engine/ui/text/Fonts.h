@@ -9,7 +9,7 @@
 
 namespace engine {
 
-/// A glyph's distance map, and where it is kept. It stays at its address.
+/// A glyph's distance map, and where it is kept.
 struct GlyphPicture {
     /// Null for a glyph that shows nothing.
     const Texture* page = nullptr;
@@ -34,6 +34,7 @@ public:
 private:
     struct Cut {
         std::unique_ptr<Typeface> face;
+        /// Letters keep the addresses of its pictures, so it keeps each where it is, and never lets one go.
         std::unordered_map<uint32_t, GlyphPicture> pictures;
     };
 
