@@ -46,6 +46,17 @@ Polygon Cut(const Polygon& polygon, int axis, float limit, float side) {
     return kept;
 }
 
+/// Round the rectangle, as its quad's two triangles take them.
+std::array<Vec2, 4> CornersOf(const Rect& rect) {
+    return {rect.min, Vec2(rect.min.x, rect.max.y), rect.max, Vec2(rect.max.x, rect.min.y)};
+}
+
+/// The two triangles of a quad whose corners go round it from `first`. One at a time: an insert of a list is slower,
+/// for the few indices of a polygon.
+void AddQuadIndices(std::vector<uint32_t>& indices, uint32_t first) {
+    for (const uint32_t corner : {first, first + 1, first + 2, first, first + 2, first + 3}) indices.push_back(corner);
+}
+
 Rect ExtentOf(std::span<const FlatVertex> corners) {
     Bounds bounds;
     for (const FlatVertex& corner : corners) bounds.Include(corner.position);
@@ -101,10 +112,8 @@ void FlatBatch::AddCover(const Rect& rect) {
 
     const auto first = static_cast<uint32_t>(vertices.size());
     const auto z = static_cast<float>(layer);
-    for (const Vec2 corner : {kept.min, Vec2(kept.min.x, kept.max.y), kept.max, Vec2(kept.max.x, kept.min.y)}) {
-        vertices.push_back({.position = Vec3(corner, z)});
-    }
-    coverIndices.insert(coverIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    for (const Vec2 corner : CornersOf(kept)) vertices.push_back({.position = Vec3(corner, z)});
+    AddQuadIndices(coverIndices, first);
     coverLayers.push_back(layer);
 }
 
@@ -166,7 +175,7 @@ void FlatBatch::AddFan(std::span<const FlatVertex> corners) {
     }
     const auto first = static_cast<uint32_t>(vertices.size());
     for (const FlatVertex& corner : corners) Push(corner);
-    // One at a time: an insert of a list is slower, for the few that a polygon has.
+    // One at a time, as for a quad.
     for (uint32_t i = 2; i < corners.size(); ++i) {
         for (const uint32_t corner : {first, first + i - 1, first + i}) indices.push_back(corner);
     }
@@ -330,12 +339,12 @@ void FlatBatch::AddPatches(Vec2 pictureSize) {
         patches->firstIndex = static_cast<uint32_t>(indices.size());
         for (const Rect& rect : patches == &opaquePatches ? lastPatches.opaque : lastPatches.blended) {
             const auto first = static_cast<uint32_t>(vertices.size());
-            for (const Vec2 place : {rect.min, Vec2(rect.min.x, rect.max.y), rect.max, Vec2(rect.max.x, rect.min.y)}) {
+            for (const Vec2 place : CornersOf(rect)) {
                 PackedVertex& corner = vertices.emplace_back();
                 corner.position = Vec3(place, 0);
                 corner.uv = place / pictureSize;
             }
-            indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+            AddQuadIndices(indices, first);
         }
         patches->indexCount = static_cast<uint32_t>(indices.size()) - patches->firstIndex;
     }
