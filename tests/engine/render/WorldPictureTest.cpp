@@ -277,5 +277,29 @@ TEST_F(WorldPicture, FragmentsAreCountedByWhatShadesThemAndNoneBeneathAnOpaquePa
     }
 }
 
+// No depth is cleared for the screen: it lies in front of all that the world draws, even on the near plane, and a
+// cover still hides only the layers beneath its own. Drawn anew, and then kept.
+TEST_F(WorldPicture, TheScreenLiesInFrontOfAllTheWorldWithNoDepthClearedForIt) {
+    OpenStage(Card("OnTheNearPlane", "position: [0, 0, -9.499]", "color: [1, 0, 0, 1]") + R"(
+- name: Canvas
+  rect: {}
+  components: {Canvas: {}}
+  children:
+    - {name: Under, rect: {anchor: stretch}, components: {Image: {color: [0, 1, 0, 0.5]}}}
+    - {name: Panel, rect: {anchorMin: [0, 0], anchorMax: [1, 0.5]}, components: {Image: {color: [0, 0, 1, 1]}}}
+    - name: Badge
+      rect: {anchorMin: [0.5, 0.25], anchorMax: [0.5, 0.25], size: [10, 10]}
+      components: {Image: {color: [1, 1, 1, 0.5]}})");
+    Step();
+    for (int picture = 0; picture < 3; ++picture) {
+        SCOPED_TRACE(picture);
+        const Bitmap drawn = Picture();
+        EXPECT_THAT(drawn.At({50, 75}), IsColor(128, 128, 0));
+        EXPECT_THAT(drawn.At({20, 25}), IsColor(0, 0, 255));
+        EXPECT_THAT(drawn.At({50, 25}), IsColor(128, 128, 255));
+    }
+    EXPECT_NE(list.Flats().StillKey(), 0);
+}
+
 }  // namespace
 }  // namespace engine

@@ -13,6 +13,11 @@ void Switch(GLenum feature, bool on) {
 /// flush costs little beside them.
 constexpr uint32_t trianglesPerFlush = 2000;
 
+/// The screen's share of the depth range, the nearest; the world's cameras have the rest. The screen then lies in
+/// front of all that the world draws, and needs no depth cleared for it: on a software rasteriser a clear costs
+/// something at every pixel of the picture.
+constexpr float screenDepths = 1.0f / 64;
+
 /// One fragment in an 8-bit channel, for each kind of drawing that is counted.
 constexpr float oneFragment = 1.0f / 255;
 constexpr Vec4 countsOpaque(oneFragment, 0, 0, 0);
@@ -78,6 +83,7 @@ void Painter::Count(const DrawList& list) {
 
 void Painter::PaintPass(const DrawList& list, const DrawList::Pass& pass) {
     SetStage(pass.view, list.Light());
+    glDepthRangef(screenDepths, 1);
     Clear(pass.clearColor, pass.clearsDepth);
     glEnable(GL_DEPTH_TEST);
     // Nearer than anything in the world: nothing under the interface's opaque panels is shaded.
@@ -95,14 +101,15 @@ void Painter::PaintPass(const DrawList& list, const DrawList::Pass& pass) {
     }
 }
 
-// Each layer of the screen is nearer than those before it, and a cover hides the layers beneath its own. None of the
-// screen's triangles writes its depth. The still pieces come first, as kept or else as they are, and what moves lies
-// over them. While they are kept, their covers have nothing left to hide: only those of what moves are drawn.
+// Each layer of the screen is nearer than those before it, and than all of the world; a cover hides the layers beneath
+// its own. None of the screen's triangles writes its depth. The still pieces come first, as kept or else as they are,
+// and what moves lies over them. While they are kept, their covers have nothing left to hide: only those of what moves
+// are drawn.
 void Painter::PaintScreen(const DrawList& list) {
     const View screen = ScreenView(list);
     SetStage(screen, {});
+    glDepthRangef(0, screenDepths);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     const FlatBatch& flats = list.Flats();
     tally = countsScreen;
@@ -154,6 +161,8 @@ void Painter::PaintStill(const DrawList& list) {
         still.size = size;
     }
     glViewport(0, 0, size.x, size.y);
+    // Its layers need all the steps of a 16-bit depth.
+    glDepthRangef(0, 1);
     glClearColor(0, 0, 0, 0);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
