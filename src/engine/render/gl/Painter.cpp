@@ -10,8 +10,9 @@ void Switch(GLenum feature, bool on) {
 }
 
 /// Of meshes, between two flushes of a software rasteriser: few enough that its threads start early, and enough that a
-/// flush costs little beside them.
-constexpr uint32_t trianglesPerFlush = 2000;
+/// flush costs little beside them. Each flush costs the calling thread the handing over of its bins, and the threads a
+/// waking and a meeting at the end, whatever they shade.
+constexpr uint32_t trianglesPerFlush = 4000;
 
 /// The screen's share of the depth range, the nearest; the world's cameras have the rest. The screen then lies in
 /// front of all that the world draws, and needs no depth cleared for it: on a software rasteriser a clear costs
