@@ -3,11 +3,27 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 namespace {
 
 using WorldPicture = PictureTest;
+
+/// Over the lower half a panel with a badge in its middle, and beneath both a translucent green layer over it all.
+std::string PanelCanvas(std::string_view panelPlacing, float panelAlpha, std::string_view badgeColor) {
+    return fmt::format(R"(
+- name: Canvas
+  rect: {{}}
+  components: {{Canvas: {{}}}}
+  children:
+    - {{name: Under, rect: {{anchor: stretch}}, components: {{Image: {{color: [0, 1, 0, 0.5]}}}}}}
+    - {{name: Panel, {}rect: {{anchorMin: [0, 0], anchorMax: [1, 0.5]}}, components: {{Image: {{color: [0, 0, 1, {}]}}}}}}
+    - name: Badge
+      rect: {{anchorMin: [0.5, 0.25], anchorMax: [0.5, 0.25], size: [10, 10]}}
+      components: {{Image: {{color: {}}}}})",
+                       panelPlacing, panelAlpha, badgeColor);
+}
 
 TEST_F(WorldPicture, XIsRightYIsUpAndOnlyFrontsShowAlsoInAMirror) {
     OpenStage("- {name: Model, model: card, position: [0, 4, 0]}\n" +
@@ -253,17 +269,7 @@ TEST_F(WorldPicture, FragmentsAreCountedByWhatShadesThemAndNoneBeneathAnOpaquePa
     };
     for (const auto& [placing, alpha, hidden] : cases) {
         SCOPED_TRACE(fmt::format("{}alpha {}", placing, alpha));
-        OpenStage(Card("Ground", "scale: 10") + fmt::format(R"(
-- name: Canvas
-  rect: {{}}
-  components: {{Canvas: {{}}}}
-  children:
-    - {{name: Under, rect: {{anchor: stretch}}, components: {{Image: {{color: [0, 1, 0, 0.5]}}}}}}
-    - {{name: Panel, {}rect: {{anchorMin: [0, 0], anchorMax: [1, 0.5]}}, components: {{Image: {{color: [0, 0, 1, {}]}}}}}}
-    - name: Badge
-      rect: {{anchorMin: [0.5, 0.25], anchorMax: [0.5, 0.25], size: [10, 10]}}
-      components: {{Image: {{color: [1, 0, 0, 0.5]}}}})",
-                                                            placing, alpha));
+        OpenStage(Card("Ground", "scale: 10") + PanelCanvas(placing, alpha, "[1, 0, 0, 0.5]"));
         Step();
         const Bitmap picture = Picture();
         const FragmentTally tally = FragmentTally::Of(graphics.CountFragments(list));
@@ -278,25 +284,23 @@ TEST_F(WorldPicture, FragmentsAreCountedByWhatShadesThemAndNoneBeneathAnOpaquePa
 }
 
 // No depth is cleared for the screen: it lies in front of all that the world draws, even on the near plane, and a
-// cover still hides only the layers beneath its own. Drawn anew, and then kept.
+// cover still hides only the layers beneath its own. The badge changes in each picture, so that it is drawn with its
+// depth tested over the panel and the card also once the rest of the screen is kept.
 TEST_F(WorldPicture, TheScreenLiesInFrontOfAllTheWorldWithNoDepthClearedForIt) {
-    OpenStage(Card("OnTheNearPlane", "position: [0, 0, -9.499]", "color: [1, 0, 0, 1]") + R"(
-- name: Canvas
-  rect: {}
-  components: {Canvas: {}}
-  children:
-    - {name: Under, rect: {anchor: stretch}, components: {Image: {color: [0, 1, 0, 0.5]}}}
-    - {name: Panel, rect: {anchorMin: [0, 0], anchorMax: [1, 0.5]}, components: {Image: {color: [0, 0, 1, 1]}}}
-    - name: Badge
-      rect: {anchorMin: [0.5, 0.25], anchorMax: [0.5, 0.25], size: [10, 10]}
-      components: {Image: {color: [1, 1, 1, 0.5]}})");
-    Step();
-    for (int picture = 0; picture < 3; ++picture) {
-        SCOPED_TRACE(picture);
+    OpenStage(Card("OnTheNearPlane", "position: [0, 0, -9.499]", "color: [1, 0, 0, 1]") +
+              PanelCanvas("", 1, "[1, 1, 1, 0.5]"));
+    const struct {
+        Color badge;
+        Color32 overThePanel;
+    } pictures[] = {{{1, 1, 1, 0.5f}, {128, 128, 255}}, {{1, 0, 0, 0.5f}, {128, 0, 128}}};
+    for (const auto& [badge, overThePanel] : pictures) {
+        SCOPED_TRACE(fmt::format("badge {}", badge.g));
+        Named<Image>("Badge")->color = badge;
+        Step();
         const Bitmap drawn = Picture();
         EXPECT_THAT(drawn.At({50, 75}), IsColor(128, 128, 0));
         EXPECT_THAT(drawn.At({20, 25}), IsColor(0, 0, 255));
-        EXPECT_THAT(drawn.At({50, 25}), IsColor(128, 128, 255));
+        EXPECT_THAT(drawn.At({50, 25}), IsColor(overThePanel.r, overThePanel.g, overThePanel.b));
     }
     EXPECT_NE(list.Flats().StillKey(), 0);
 }

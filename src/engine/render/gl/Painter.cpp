@@ -67,7 +67,9 @@ void Painter::Paint(const DrawList& list) {
     if (keepsStill && (still.key != stillKey || still.size != list.Size())) PaintStill(list);
     glViewport(0, 0, list.Size().x, list.Size().y);
 
-    if (list.Passes().empty() || !list.Passes().front().clearColor) Clear(Color::black, true);
+    if (list.Passes().empty() || !list.Passes().front().clearColor) {
+        Clear(Color::black, list.Passes().empty() || !list.Passes().front().clearsDepth);
+    }
     for (const DrawList::Pass& pass : list.Passes()) PaintPass(list, pass);
     // The world is shaded while the screen is handed over.
     if (flushesAhead) Flush();
@@ -162,7 +164,8 @@ void Painter::PaintStill(const DrawList& list) {
         still.size = size;
     }
     glViewport(0, 0, size.x, size.y);
-    // Its layers need all the steps of a 16-bit depth.
+    // The screen's share of the range, left from the last picture, would give its layers only a sixty-fourth of the
+    // steps of a 16-bit depth.
     glDepthRangef(0, 1);
     glClearColor(0, 0, 0, 0);
     glDepthMask(GL_TRUE);
