@@ -71,8 +71,7 @@ void Painter::Paint(const DrawList& list) {
         Clear(Color::black, list.Passes().empty() || !list.Passes().front().clearsDepth);
     }
     for (const DrawList::Pass& pass : list.Passes()) PaintPass(list, pass);
-    // The world is shaded while the screen is handed over.
-    if (flushesAhead) Flush();
+    // With the world's last meshes: a flush of its own costs more than the screen gains by being shaded early.
     PaintScreen(list);
     uploads.EndPicture();
 }
