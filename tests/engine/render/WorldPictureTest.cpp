@@ -284,17 +284,19 @@ TEST_F(WorldPicture, FragmentsAreCountedByWhatShadesThemAndNoneBeneathAnOpaquePa
 }
 
 // No depth is cleared for the screen: it lies in front of all that the world draws, even on the near plane, and a
-// cover still hides only the layers beneath its own. The badge changes in each picture, so that it is drawn with its
-// depth tested over the panel and the card also once the rest of the screen is kept.
+// cover still hides only the layers beneath its own. The badge changes in each picture, so that once the rest of the
+// screen is kept it is still drawn with its depth tested, over the panel's cover at the world's nearest depth.
 TEST_F(WorldPicture, TheScreenLiesInFrontOfAllTheWorldWithNoDepthClearedForIt) {
     OpenStage(Card("OnTheNearPlane", "position: [0, 0, -9.499]", "color: [1, 0, 0, 1]") +
               PanelCanvas("", 1, "[1, 1, 1, 0.5]"));
     const struct {
+        std::string_view screen;
         Color badge;
         Color32 overThePanel;
-    } pictures[] = {{{1, 1, 1, 0.5f}, {128, 128, 255}}, {{1, 0, 0, 0.5f}, {128, 0, 128}}};
-    for (const auto& [badge, overThePanel] : pictures) {
-        SCOPED_TRACE(fmt::format("badge {}", badge.g));
+    } pictures[] = {{"drawn anew", {1, 1, 1, 0.5f}, {128, 128, 255}},
+                    {"over the kept rest", {1, 0, 0, 0.5f}, {128, 0, 128}}};
+    for (const auto& [screen, badge, overThePanel] : pictures) {
+        SCOPED_TRACE(screen);
         Named<Image>("Badge")->color = badge;
         Step();
         const Bitmap drawn = Picture();

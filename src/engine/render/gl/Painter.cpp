@@ -67,11 +67,12 @@ void Painter::Paint(const DrawList& list) {
     if (keepsStill && (still.key != stillKey || still.size != list.Size())) PaintStill(list);
     glViewport(0, 0, list.Size().x, list.Size().y);
 
-    if (list.Passes().empty() || !list.Passes().front().clearColor) {
-        Clear(Color::black, list.Passes().empty() || !list.Passes().front().clearsDepth);
-    }
+    // What the first camera leaves uncleared starts black and far. One that clears its colour clears its depth too.
+    const DrawList::Pass* first = list.Passes().empty() ? nullptr : &list.Passes().front();
+    if (!first || !first->clearColor) Clear(Color::black, !first || !first->clearsDepth);
     for (const DrawList::Pass& pass : list.Passes()) PaintPass(list, pass);
-    // With the world's last meshes: a flush of its own costs more than the screen gains by being shaded early.
+    // Not flushed apart: handing the screen's few triangles over takes less time than a flush costs, so they go with
+    // the world's last meshes.
     PaintScreen(list);
     uploads.EndPicture();
 }
