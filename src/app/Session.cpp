@@ -4,6 +4,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
+#include "game/core/boot/Scenes.h"
 #include "game/services/outside/local/Outages.h"
 
 namespace tarnline {
@@ -22,10 +23,20 @@ std::optional<int> ParseSide(std::string_view text) {
     return pixels;
 }
 
+/// The racing game's scenes after its boot take their services from it, so they cannot be the first.
+void CheckFirstScene(const std::string& scene) {
+    for (const Scenes later : {Scenes::NONE, Scenes::DRIFT, Scenes::DRAG}) {
+        if (scene != SceneManager::NameOf(static_cast<int>(later))) continue;
+        throw std::invalid_argument(
+            fmt::format("the game enters the scene {} from its boot, so it cannot be the first", scene));
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<Engine> StartSession(const SessionSetup& setup) {
     auto engine = std::make_unique<Engine>(setup.engine);
+    CheckFirstScene(setup.scene);
     Provide<Clock>(setup.clock);
     Provide<Device>(setup.device);
     Provide<Network>(setup.network);

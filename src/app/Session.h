@@ -33,7 +33,8 @@ struct SessionSetup {
     std::string scene;
 };
 
-/// An engine whose first scene has woken. Throws a `ContentError` when that cannot be built.
+/// An engine whose first scene has woken. Throws a `ContentError` when that cannot be built, and an
+/// `std::invalid_argument` for a first scene that only the game itself enters.
 std::unique_ptr<engine::Engine> StartSession(const SessionSetup& setup);
 
 /// Reads a size in pixels, such as "540x1170".

@@ -79,6 +79,12 @@ TEST_F(JourneyTest, AStepThatDoesNotHoldFailsAndSaysWhy) {
     }
 }
 
+TEST_F(JourneyTest, NoJourneyStartsInASceneThatTheGameEntersFromItsBoot) {
+    for (const std::string scene : {"NONE", "DRIFT", "DRAG"}) {
+        EXPECT_THAT(Play("open " + scene), HasSubstr("the game enters the scene " + scene + " from its boot"));
+    }
+}
+
 TEST_F(JourneyTest, TheStoreTheFilesAndTheDateOutlastARestart) {
     EXPECT_EQ(Play(R"(
         seed Gold 9
