@@ -5,6 +5,7 @@
 #include "bake/Solidity.h"
 #include "bake/Workshop.h"
 #include "bake/cars/Hull.h"
+#include "bake/cars/Outline.h"
 #include "bake/cars/Skin.h"
 #include "bake/mesh/Glb.h"
 #include "bake/mesh/Models.h"
@@ -82,6 +83,45 @@ protected:
         return error.what();
     }
 };
+
+TEST(Outline, FallsIntoConvexPiecesThatNoTwoCanJoin) {
+    const auto isConvex = [](const cars::Outline& piece) {
+        for (size_t i = 0; i < piece.size(); ++i) {
+            const Vec2 before = piece[(i + piece.size() - 1) % piece.size()], after = piece[(i + 1) % piece.size()];
+            if (SignedArea(std::array{before, piece[i], after}) < -1e-5f) return false;
+        }
+        return true;
+    };
+    const cars::Outline ell{{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}};
+    const cars::Outline rust = cars::Frayed(cars::Rounded(cars::Rectangle({0, 0}, {0.9f, 0.5f}), 0.1f, 3), 0.03f);
+    for (const cars::Outline& outline : {ell, rust}) {
+        const std::vector<cars::Outline> pieces = cars::ConvexPieces(outline);
+        float area = 0;
+        for (const cars::Outline& piece : pieces) {
+            EXPECT_TRUE(isConvex(piece));
+            EXPECT_GT(SignedArea(piece), 0);
+            area += SignedArea(piece);
+        }
+        EXPECT_NEAR(area, std::abs(SignedArea(outline)), 1e-4f);
+        // Two pieces that share an edge, and whose join would still be convex, would be one piece.
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            for (size_t j = 0; j < pieces.size(); ++j) {
+                if (i == j) continue;
+                const cars::Outline &a = pieces[i], &b = pieces[j];
+                for (size_t k = 0; k < a.size(); ++k) {
+                    const Vec2 from = a[k], to = a[(k + 1) % a.size()];
+                    for (size_t m = 0; m < b.size(); ++m) {
+                        if (b[m] != to || b[(m + 1) % b.size()] != from) continue;
+                        cars::Outline joined;
+                        for (size_t step = 1; step <= a.size(); ++step) joined.push_back(a[(k + step) % a.size()]);
+                        for (size_t step = 2; step < b.size(); ++step) joined.push_back(b[(m + step) % b.size()]);
+                        EXPECT_FALSE(isConvex(joined)) << "pieces " << i << " and " << j << " of " << pieces.size();
+                    }
+                }
+            }
+        }
+    }
+}
 
 TEST_F(CarSource, APatchLiesJustAboveTheEndThatItsViewSees) {
     Mesh lamps = Build("patches: [{view: rear, box: [0.4, 0.6, 0.2, 0.1], finish: lamp}]").Flattened(), body = lamps;

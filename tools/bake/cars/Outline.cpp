@@ -1,5 +1,7 @@
 #include "bake/cars/Outline.h"
 
+#include <optional>
+
 #include "bake/mesh/Shapes.h"
 
 namespace bake::cars {
@@ -20,6 +22,28 @@ Corner CornerOf(const Outline& outline, size_t i) {
 
 float Bend(Corner corner) {
     return SignedArea(std::array{corner.before, corner.point, corner.after});
+}
+
+bool IsConvex(const Outline& outline) {
+    for (size_t i = 0; i < outline.size(); ++i) {
+        if (Bend(CornerOf(outline, i)) < -tolerance) return false;
+    }
+    return true;
+}
+
+/// The two pieces as one, across an edge that they share in opposite directions; none if they share no edge.
+std::optional<Outline> Joined(const Outline& a, const Outline& b) {
+    for (size_t i = 0; i < a.size(); ++i) {
+        const Vec2 from = a[i], to = a[(i + 1) % a.size()];
+        for (size_t j = 0; j < b.size(); ++j) {
+            if (b[j] != to || b[(j + 1) % b.size()] != from) continue;
+            Outline joined;
+            for (size_t k = 1; k <= a.size(); ++k) joined.push_back(a[(i + k) % a.size()]);
+            for (size_t k = 2; k < b.size(); ++k) joined.push_back(b[(j + k) % b.size()]);
+            return joined;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -79,16 +103,26 @@ Outline Grown(const Outline& outline, float distance) {
     return grown;
 }
 
+// Joins the outline's triangles two at a time across the edges that they share, for as long as the join stays convex.
+// Every piece is cut out of each hull triangle that it crosses, so a ragged outline left in its thin triangles would
+// cut slivers by the hundred.
 std::vector<Outline> ConvexPieces(Outline outline) {
     if (SignedArea(outline) < 0) std::ranges::reverse(outline);
-    bool isConvex = true;
-    for (size_t i = 0; i < outline.size(); ++i) isConvex &= Bend(CornerOf(outline, i)) > -tolerance;
-    if (isConvex) return {outline};
+    if (IsConvex(outline)) return {outline};
 
     std::vector<Outline> pieces;
     for (const Triangle& triangle : Polygon(outline).triangles) {
         const auto& [a, b, c] = triangle.corners;
         pieces.push_back({a.position, c.position, b.position});
+    }
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        for (size_t j = i + 1; j < pieces.size(); ++j) {
+            std::optional<Outline> joined = Joined(pieces[i], pieces[j]);
+            if (!joined || !IsConvex(*joined)) continue;
+            pieces[i] = std::move(*joined);
+            pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(j));
+            j = i;
+        }
     }
     return pieces;
 }

@@ -18,7 +18,7 @@ Outline Frayed(const Outline& outline, float amount);
 /// Moves every edge outwards by `distance`.
 Outline Grown(const Outline& outline, float distance);
 
-/// The outline itself when it is convex, else its triangles. Each runs from +x towards +y.
+/// The outline itself when it is convex, else convex pieces that together fill it. Each runs from +x towards +y.
 std::vector<Outline> ConvexPieces(Outline outline);
 
 }  // namespace bake::cars
