@@ -2,9 +2,9 @@
 
 #include <charconv>
 
+#include "engine/assets/Project.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
-#include "game/core/boot/Scenes.h"
 #include "game/services/outside/local/Outages.h"
 
 namespace tarnline {
@@ -23,12 +23,14 @@ std::optional<int> ParseSide(std::string_view text) {
     return pixels;
 }
 
-/// The racing game's scenes after its boot take their services from it, so they cannot be the first.
+/// The scenes that the project lists after the first take their services from it, so the game cannot start in them.
 void CheckFirstScene(const std::string& scene) {
-    for (const Scenes later : {Scenes::NONE, Scenes::DRIFT, Scenes::DRAG}) {
-        if (scene != SceneManager::NameOf(static_cast<int>(later))) continue;
+    const std::vector<std::string>& listed = Service<Project>().scenes;
+    for (size_t index = 1; index < listed.size(); ++index) {
+        if (listed[index] != scene) continue;
         throw std::invalid_argument(
-            fmt::format("the game enters the scene {} from its boot, so it cannot be the first", scene));
+            fmt::format("the game enters the scene {} from {}, so it cannot start there: name no scene to start in {}",
+                        scene, listed[0], listed[0]));
     }
 }
 

@@ -34,7 +34,7 @@ struct SessionSetup {
 };
 
 /// An engine whose first scene has woken. Throws a `ContentError` when that cannot be built, and an
-/// `std::invalid_argument` for a first scene that only the game itself enters.
+/// `std::invalid_argument` for a scene that the project lists after its first.
 std::unique_ptr<engine::Engine> StartSession(const SessionSetup& setup);
 
 /// Reads a size in pixels, such as "540x1170".

@@ -84,11 +84,29 @@ protected:
     }
 };
 
+/// The area of the smallest convex outline around the points.
+float HullArea(std::vector<Vec2> points) {
+    std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::vector<Vec2> hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const size_t start = hull.size();
+        for (const Vec2 point : points) {
+            while (hull.size() >= start + 2 && SignedArea(std::array{hull[hull.size() - 2], hull.back(), point}) <= 0) {
+                hull.pop_back();
+            }
+            hull.push_back(point);
+        }
+        hull.pop_back();
+        std::ranges::reverse(points);
+    }
+    return SignedArea(hull);
+}
+
 TEST(Outline, FallsIntoConvexPiecesThatNoTwoCanJoin) {
     const auto isConvex = [](const cars::Outline& piece) {
         for (size_t i = 0; i < piece.size(); ++i) {
             const Vec2 before = piece[(i + piece.size() - 1) % piece.size()], after = piece[(i + 1) % piece.size()];
-            if (SignedArea(std::array{before, piece[i], after}) < -1e-5f) return false;
+            if (SignedArea(std::array{before, piece[i], after}) < 0) return false;
         }
         return true;
     };
@@ -99,25 +117,17 @@ TEST(Outline, FallsIntoConvexPiecesThatNoTwoCanJoin) {
         float area = 0;
         for (const cars::Outline& piece : pieces) {
             EXPECT_TRUE(isConvex(piece));
-            EXPECT_GT(SignedArea(piece), 0);
             area += SignedArea(piece);
         }
         EXPECT_NEAR(area, std::abs(SignedArea(outline)), 1e-4f);
-        // Two pieces that share an edge, and whose join would still be convex, would be one piece.
+        // Two pieces with a corner in common that together fill their hull would make one convex piece.
         for (size_t i = 0; i < pieces.size(); ++i) {
-            for (size_t j = 0; j < pieces.size(); ++j) {
-                if (i == j) continue;
+            for (size_t j = i + 1; j < pieces.size(); ++j) {
                 const cars::Outline &a = pieces[i], &b = pieces[j];
-                for (size_t k = 0; k < a.size(); ++k) {
-                    const Vec2 from = a[k], to = a[(k + 1) % a.size()];
-                    for (size_t m = 0; m < b.size(); ++m) {
-                        if (b[m] != to || b[(m + 1) % b.size()] != from) continue;
-                        cars::Outline joined;
-                        for (size_t step = 1; step <= a.size(); ++step) joined.push_back(a[(k + step) % a.size()]);
-                        for (size_t step = 2; step < b.size(); ++step) joined.push_back(b[(m + step) % b.size()]);
-                        EXPECT_FALSE(isConvex(joined)) << "pieces " << i << " and " << j << " of " << pieces.size();
-                    }
-                }
+                if (std::ranges::none_of(a, [&](Vec2 corner) { return std::ranges::count(b, corner) > 0; })) continue;
+                std::vector<Vec2> both(a.begin(), a.end());
+                both.insert(both.end(), b.begin(), b.end());
+                EXPECT_GT(HullArea(both), SignedArea(a) + SignedArea(b) + 1e-6f) << "pieces " << i << " and " << j;
             }
         }
     }

@@ -79,9 +79,9 @@ TEST_F(JourneyTest, AStepThatDoesNotHoldFailsAndSaysWhy) {
     }
 }
 
-TEST_F(JourneyTest, NoJourneyStartsInASceneThatTheGameEntersFromItsBoot) {
+TEST_F(JourneyTest, NoJourneyStartsInASceneThatTheGameEntersFromTheFirst) {
     for (const std::string scene : {"NONE", "DRIFT", "DRAG"}) {
-        EXPECT_THAT(Play("open " + scene), HasSubstr("the game enters the scene " + scene + " from its boot"));
+        EXPECT_THAT(Play("open " + scene), HasSubstr("the game enters the scene " + scene + " from INIT"));
     }
 }
 
