@@ -84,24 +84,6 @@ protected:
     }
 };
 
-/// The area of the smallest convex outline around the points.
-float HullArea(std::vector<Vec2> points) {
-    std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    std::vector<Vec2> hull;
-    for (int pass = 0; pass < 2; ++pass) {
-        const size_t start = hull.size();
-        for (const Vec2 point : points) {
-            while (hull.size() >= start + 2 && SignedArea(std::array{hull[hull.size() - 2], hull.back(), point}) <= 0) {
-                hull.pop_back();
-            }
-            hull.push_back(point);
-        }
-        hull.pop_back();
-        std::ranges::reverse(points);
-    }
-    return SignedArea(hull);
-}
-
 TEST(Outline, FallsIntoConvexPiecesThatNoTwoCanJoin) {
     const auto isConvex = [](const cars::Outline& piece) {
         for (size_t i = 0; i < piece.size(); ++i) {
@@ -127,7 +109,8 @@ TEST(Outline, FallsIntoConvexPiecesThatNoTwoCanJoin) {
                 if (std::ranges::none_of(a, [&](Vec2 corner) { return std::ranges::count(b, corner) > 0; })) continue;
                 std::vector<Vec2> both(a.begin(), a.end());
                 both.insert(both.end(), b.begin(), b.end());
-                EXPECT_GT(HullArea(both), SignedArea(a) + SignedArea(b) + 1e-6f) << "pieces " << i << " and " << j;
+                EXPECT_GT(SignedArea(ConvexHull(both)), SignedArea(a) + SignedArea(b) + 1e-6f)
+                    << "pieces " << i << " and " << j;
             }
         }
     }
